@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts a private X display and wineserver, runs every test and
+# stops what it started. Exits non-zero when any test fails.
+source "$(dirname "$0")/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" xvfb imagemagick
+build_windows
+
+started_xvfb=""
+full_disk="$ROOT/build/fulldisk"
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [ -n "$started_xvfb" ] && kill "$started_xvfb" 2>/dev/null || true
+  mountpoint -q "$full_disk" 2>/dev/null && umount "$full_disk" || true
+}
+trap cleanup EXIT
+
+# A display of our own, on the first free number from 91 on.
+n=91
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+export DISPLAY=":$n"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+started_xvfb=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+
+ensure_wineprefix
+wineserver -p </dev/null >/dev/null 2>&1
+
+# A tiny file system that fills up for real, for the disk-full tests (needs root).
+mkdir -p "$full_disk"
+if [ "$(id -u)" -eq 0 ] && ! mountpoint -q "$full_disk"; then
+  mount -t tmpfs -o size=64k tmpfs "$full_disk"
+fi
+export ZORVANDEL_TEST_FULL_DISK="$full_disk"
+
+ctest --test-dir "$BUILD" --output-on-failure --timeout 300

@@ -1,0 +1,44 @@
+// Exceptions every layer raises and the error box shows, and small text helpers.
+#pragma once
+#include <exception>
+#include <string>
+#include <utility>
+
+using AnsiString = std::string;  // bytes in the system's ANSI code page
+
+// Base of every error the program raises: the message shown to the user and the class name.
+class Exception : public std::exception {
+ public:
+  explicit Exception(AnsiString message) : Message(std::move(message)) {}
+  virtual const char* ClassName() const { return "Exception"; }
+  const char* what() const noexcept override { return Message.c_str(); }
+
+  AnsiString Message;
+};
+
+// Declares an exception class that only adds its name to its base.
+#define DECLARE_EXCEPTION(Name, Base)                               \
+  class Name : public Base {                                        \
+   public:                                                          \
+    using Base::Base;                                               \
+    const char* ClassName() const override { return #Name; }        \
+  }
+
+DECLARE_EXCEPTION(EAbort, Exception);  // silent: the error box shows nothing
+DECLARE_EXCEPTION(EHeapException, Exception);
+DECLARE_EXCEPTION(EOutOfMemory, EHeapException);
+DECLARE_EXCEPTION(EInvalidOperation, Exception);
+DECLARE_EXCEPTION(EResNotFound, Exception);
+
+// German messages of the platform's own errors (code page 1252).
+namespace Messages {
+inline constexpr const char* OutOfMemory = "Zu wenig Arbeitsspeicher";
+inline constexpr const char* ResourceNotFound = "Ressource %s nicht gefunden";
+}  // namespace Messages
+
+// Replaces the one %s of a message pattern with the given text.
+inline AnsiString Format(const char* pattern, const AnsiString& text) {
+  AnsiString result = pattern;
+  const auto at = result.find("%s");
+  return at == AnsiString::npos ? result : result.replace(at, 2, text);
+}
