@@ -1,0 +1,15 @@
+// Line-break adjustment of ANSI text: every line break becomes CR LF.
+// Portable on purpose (no Windows headers): the host build fuzzes and benchmarks it.
+#pragma once
+#include <array>
+
+#include "vcl/SysUtils.h"
+
+// True for each byte value that opens a two-byte character in the ANSI code page.
+using LeadByteTable = std::array<bool, 256>;
+inline constexpr LeadByteTable NoLeadBytes{};
+
+// Returns the text with CR LF kept, a lone CR or lone LF turned into CR LF, and every other byte
+// (NUL included) kept. A lead byte and the byte after it stay together unexamined. When nothing
+// needs to change, the given string itself is returned: pass it with std::move to avoid a copy.
+AnsiString AdjustLineBreaks(AnsiString text, const LeadByteTable& leadBytes);

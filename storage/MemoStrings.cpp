@@ -1,0 +1,85 @@
+#include "storage/MemoStrings.h"
+
+#include <cstdint>
+#include <new>
+
+#include "storage/FileReplacement.h"
+#include "storage/FileStream.h"
+#include "storage/StreamErrors.h"
+#include "storage/SystemLeadBytes.h"
+
+namespace {
+
+// The memo's text length is an int: files from this size on cannot be loaded.
+constexpr std::int64_t kTooLargeFileSize = std::int64_t{1} << 31;
+
+// Runs the action, reporting exhausted memory as the program's own error.
+template <typename Action>
+auto WithMemoryCheck(Action action) {
+  try {
+    return action();
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory(Messages::OutOfMemory);
+  }
+}
+
+AnsiString TextOfSize(std::size_t size) {
+  return WithMemoryCheck([size] { return AnsiString(size, '\0'); });
+}
+
+class UpdateScope {
+ public:
+  explicit UpdateScope(TMemoStrings& strings) : strings_(strings) { strings_.BeginUpdate(); }
+  UpdateScope(const UpdateScope&) = delete;
+  UpdateScope& operator=(const UpdateScope&) = delete;
+  ~UpdateScope() { strings_.EndUpdate(); }
+
+ private:
+  TMemoStrings& strings_;
+};
+
+}  // namespace
+
+AnsiString TMemoStrings::GetTextStr() const {
+  const int length = edit_.GetTextLength();
+  if (length <= 0) return AnsiString();
+  AnsiString text = TextOfSize(length);
+  // The buffer's size counts the terminating NUL, which the string keeps behind its last byte.
+  const int delivered = edit_.GetText(text.data(), length + 1);
+  if (delivered < length) text.resize(delivered > 0 ? delivered : 0);
+  return text;
+}
+
+void TMemoStrings::SetTextStr(const AnsiString& text) {
+  const int length = edit_.GetTextLength();
+  if (length >= 0 && text.size() == static_cast<std::size_t>(length) && text == GetTextStr()) return;
+  if (!edit_.SetText(text.empty() ? nullptr : text.c_str())) {
+    throw EInvalidOperation(Messages::MemoCapacityExceeded);
+  }
+  edit_.TextChanged();
+}
+
+void TMemoStrings::BeginUpdate() {
+  if (updateCount_++ == 0) edit_.SetRedraw(false);
+}
+
+void TMemoStrings::EndUpdate() {
+  if (updateCount_ > 0 && --updateCount_ == 0) edit_.SetRedraw(true);
+}
+
+void TMemoStrings::SaveToFile(const AnsiString& fileName) {
+  const AnsiString text = GetTextStr();
+  FileReplacement replacement(fileName);
+  replacement.Write(text);
+  replacement.Commit();
+}
+
+void TMemoStrings::LoadFromFile(const AnsiString& fileName) {
+  TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
+  const UpdateScope update(*this);
+  const std::int64_t size = stream.Size() - stream.Position();
+  if (size >= kTooLargeFileSize) throw EFOpenError(Format(Messages::FileTooLarge, fileName));
+  AnsiString text = TextOfSize(size);
+  text.resize(stream.Read(text.data(), static_cast<DWORD>(size)));
+  SetTextStr(WithMemoryCheck([&text] { return AdjustLineBreaks(std::move(text)); }));
+}

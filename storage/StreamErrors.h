@@ -1,0 +1,17 @@
+// Errors of reading and writing files, and their German messages (code page 1252).
+#pragma once
+#include "vcl/SysUtils.h"
+
+DECLARE_EXCEPTION(EStreamError, Exception);
+DECLARE_EXCEPTION(EFCreateError, EStreamError);
+DECLARE_EXCEPTION(EFOpenError, EStreamError);
+DECLARE_EXCEPTION(EFilerError, EStreamError);
+DECLARE_EXCEPTION(EWriteError, EFilerError);
+
+namespace Messages {
+inline constexpr const char* FileCreateError = "Datei %s kann nicht erstellt werden";
+inline constexpr const char* FileOpenError = "Datei %s kann nicht ge\xF6" "ffnet werden";
+inline constexpr const char* FileTooLarge = "Datei %s ist zu gro\xDF";
+inline constexpr const char* StreamWriteError = "Stream-Write-Fehler";
+inline constexpr const char* MemoCapacityExceeded = "Text \xFC" "berschreitet Memo-Kapazit\xE4t";
+}  // namespace Messages
