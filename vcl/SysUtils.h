@@ -6,14 +6,25 @@
 
 using AnsiString = std::string;  // bytes in the system's ANSI code page
 
-// Base of every error the program raises: the message shown to the user and the class name.
+#if defined(_MSC_VER)
+#include <intrin.h>
+#define CALLER_ADDRESS() _ReturnAddress()
+#define NO_INLINE __declspec(noinline)
+#else
+#define CALLER_ADDRESS() __builtin_return_address(0)
+#define NO_INLINE [[gnu::noinline]]
+#endif
+
+// Base of every error the program raises: the message shown to the user, the class name and
+// the code address where it was raised.
 class Exception : public std::exception {
  public:
-  explicit Exception(AnsiString message) : Message(std::move(message)) {}
+  NO_INLINE explicit Exception(AnsiString message) : Message(std::move(message)), ExceptAddr(CALLER_ADDRESS()) {}
   virtual const char* ClassName() const { return "Exception"; }
   const char* what() const noexcept override { return Message.c_str(); }
 
   AnsiString Message;
+  const void* ExceptAddr;
 };
 
 // Declares an exception class that only adds its name to its base.

@@ -1,0 +1,16 @@
+// The notes dialog: two buttons that save the memo's text to a file and load one into it.
+#pragma once
+#include "vcl/Buttons.h"
+#include "vcl/Forms.h"
+
+class TForm2 : public TForm {
+ public:
+  explicit TForm2(TComponent* Owner);
+
+  TBitBtn* BitBtn1;
+  TBitBtn* BitBtn2;
+
+  void FormCreate(TObject* Sender);
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,233 @@
+#include "vcl/Forms.h"
+
+#include <algorithm>
+
+#include "vcl/Application.h"
+#include "vcl/Barrier.h"
+#include "vcl/Metrics.h"
+#include "vcl/Monitors.h"
+#include "vcl/Placement.h"
+
+namespace {
+constexpr char WindowClass[] = "TForm";
+
+void RegisterWindowClass() {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = &LibraryWindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hIcon = LoadIconA(windowClass.hInstance, "MAINICON");
+  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = WindowClass;
+  RegisterClassExA(&windowClass);  // fails harmlessly when already registered
+}
+
+DWORD StyleOf(const TFormSettings& settings) {
+  DWORD style = WS_CLIPCHILDREN;
+  if (settings.BorderStyle != bsNone) style |= WS_CAPTION | WS_THICKFRAME;
+  if (settings.BorderIcons & biSystemMenu) style |= WS_SYSMENU;
+  if (settings.BorderStyle == bsSizeable) {
+    if (settings.BorderIcons & biMinimize) style |= WS_MINIMIZEBOX;
+    if (settings.BorderIcons & biMaximize) style |= WS_MAXIMIZEBOX;
+  }
+  return style;
+}
+
+DWORD ExStyleOf(const TFormSettings& settings) {
+  return settings.BorderStyle == bsSizeToolWin ? WS_EX_TOOLWINDOW : WS_EX_WINDOWEDGE;
+}
+
+RECT MonitorRect(HMONITOR monitor) { return MonitorInfoOf(monitor).rcMonitor; }
+
+bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+}  // namespace
+
+TForm::TForm(TComponent* owner, const TFormSettings& settings)
+    : TWinControl(owner, nullptr),
+      settings_(settings),
+      brush_(CreateColorBrush(settings.Color)),
+      font_(CreateFontFor(settings.Font)) {}
+
+TForm::~TForm() {
+  if (HandleAllocated()) DestroyWindow(Handle());
+  DeleteObject(brush_);
+  DeleteObject(font_);
+}
+
+HWND TForm::CreateWindowHandle(HWND) {
+  RegisterWindowClass();
+  const TBounds& b = settings_.Bounds;
+  return CreateWindowExA(ExStyleOf(settings_), WindowClass, settings_.Caption, StyleOf(settings_),
+                         ToScreenPixels(b.Left), ToScreenPixels(b.Top), ToScreenPixels(b.Width),
+                         ToScreenPixels(b.Height), Application ? Application->Handle() : nullptr, nullptr,
+                         GetModuleHandleA(nullptr), this);
+}
+
+void TForm::AfterConstruction() {
+  if (OnCreate) Guarded([&] { OnCreate(this); return LRESULT{0}; });
+}
+
+bool TForm::Visible() const { return HandleAllocated() && IsWindowVisible(const_cast<TForm*>(this)->Handle()); }
+
+void TForm::ShowFirst(int showCommand) {
+  PlaceForShowing();
+  ShowWindow(Handle(), showCommand);
+}
+
+void TForm::Show() {
+  const HWND window = Handle();
+  if (!Visible()) {
+    PlaceForShowing();
+    ShowWindow(window, SW_SHOWNORMAL);
+  }
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(window);
+}
+
+void TForm::Hide() {
+  const HWND window = Handle();
+  const bool wasActive = GetActiveWindow() == window;
+  ShowWindow(window, SW_HIDE);
+  if (wasActive) ActivateAnotherWindow();
+}
+
+void TForm::Close() {
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+  } else {
+    Hide();
+  }
+}
+
+void TForm::PlaceForShowing() {
+  const HWND window = Handle();
+  RECT bounds;
+  GetWindowRect(window, &bounds);
+  const HWND active = GetActiveWindow();
+  if (settings_.DefaultMonitor == dmActiveForm && active && active != window) {
+    const HMONITOR target = MonitorFromWindow(active, MONITOR_DEFAULTTONEAREST);
+    const HMONITOR current = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+    if (target != current) bounds = MoveOntoMonitor(bounds, MonitorRect(current), MonitorRect(target));
+  }
+  if (!shownBefore_ && settings_.Position == poDesktopCenter) {
+    const SIZE screen{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const TPoint origin = DesktopCenter(screen, {bounds.right - bounds.left, bounds.bottom - bounds.top});
+    OffsetRect(&bounds, origin.X - bounds.left, origin.Y - bounds.top);
+  }
+  shownBefore_ = true;
+  SetWindowPos(window, nullptr, bounds.left, bounds.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Another visible, enabled window of the program takes the activation: a normal one first.
+void TForm::ActivateAnotherWindow() {
+  HWND topMost = nullptr;
+  for (TComponent* component : Application->Components()) {
+    auto* form = dynamic_cast<TForm*>(component);
+    if (!form || form == this || !form->Visible() || !IsWindowEnabled(form->Handle())) continue;
+    if (!IsTopMost(form->Handle())) {
+      SetForegroundWindow(form->Handle());
+      return;
+    }
+    if (!topMost) topMost = form->Handle();
+  }
+  if (topMost) SetForegroundWindow(topMost);
+}
+
+void TForm::AlignControls() {
+  RECT client;
+  GetClientRect(Handle(), &client);
+  for (TWinControl* control : Controls()) {
+    if (control->Align == alClient) {
+      MoveWindow(control->Handle(), 0, 0, client.right, client.bottom, TRUE);
+    }
+  }
+}
+
+void TForm::FocusFirstOrLastControl() {
+  if (lastFocused_ && IsWindow(lastFocused_) && IsWindowEnabled(lastFocused_)) {
+    SetFocus(lastFocused_);
+    return;
+  }
+  TWinControl* first = nullptr;
+  for (TWinControl* control : Controls()) {
+    if (control->TabStop && (!first || control->TabOrder < first->TabOrder)) first = control;
+  }
+  if (first) SetFocus(first->Handle());
+}
+
+void TForm::SelectNext(TWinControl* from, bool forward) {
+  std::vector<TWinControl*> order;
+  for (TWinControl* control : Controls()) {
+    if (control->TabStop) order.push_back(control);
+  }
+  if (order.empty()) return;
+  std::ranges::stable_sort(order, {}, &TWinControl::TabOrder);
+  const auto at = std::ranges::find(order, from);
+  const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(order.size());
+  const std::ptrdiff_t index = at == order.end() ? 0 : (at - order.begin() + (forward ? 1 : count - 1)) % count;
+  SetFocus(order[static_cast<size_t>(index)]->Handle());
+}
+
+bool TForm::DialogKey(TWinControl* focused, WPARAM virtualKey) {
+  switch (virtualKey) {
+    case VK_TAB:
+      SelectNext(focused, GetKeyState(VK_SHIFT) >= 0);
+      return true;
+    case VK_LEFT:
+    case VK_UP:
+      SelectNext(focused, false);
+      return true;
+    case VK_RIGHT:
+    case VK_DOWN:
+      SelectNext(focused, true);
+      return true;
+    case VK_RETURN:
+      focused->Click();
+      return true;
+  }
+  return false;
+}
+
+LRESULT TForm::ReflectToControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  TWinControl* child = TWinControl::FromHandle(control);
+  if (child && child->Reflected(message, wParam, result)) return result;
+  return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      Close();
+      return 0;
+    case WM_ERASEBKGND: {
+      RECT client;
+      GetClientRect(Handle(), &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, brush_);
+      return 1;
+    }
+    case WM_SIZE:
+      AlignControls();
+      break;
+    case WM_COMMAND:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      if (lParam) return ReflectToControl(reinterpret_cast<HWND>(lParam), message, wParam, lParam);
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(Handle(), focus)) lastFocused_ = focus;
+      } else if (!HIWORD(wParam)) {
+        FocusFirstOrLastControl();
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS:
+      FocusFirstOrLastControl();
+      return 0;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}

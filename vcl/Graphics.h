@@ -1,0 +1,16 @@
+// Colours and fonts as form descriptions store them.
+#pragma once
+#include <windows.h>
+
+// A colour value whose low byte is red (as COLORREF), or a system colour.
+using TColor = int;
+constexpr TColor clBtnFace = static_cast<TColor>(0x80000000 | COLOR_BTNFACE);
+
+struct TFontSettings {
+  const char* Name;
+  int Height;  // negative: character height in design pixels
+};
+
+COLORREF ColorToRGB(TColor color);
+HBRUSH CreateColorBrush(TColor color);
+HFONT CreateFontFor(const TFontSettings& font);  // DEFAULT_CHARSET, no style

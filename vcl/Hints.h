@@ -1,0 +1,35 @@
+// The hint of the control under the pointer: shown after the application's HintPause of rest,
+// hidden after its HintHidePause, by any key, mouse button or wheel, or when the pointer leaves.
+#pragma once
+#include <windows.h>
+
+#include "vcl/SysUtils.h"
+
+class TWinControl;
+
+class THintController {
+ public:
+  ~THintController();
+
+  void Observe(const MSG& message);  // every message the loop takes, before it is dispatched
+  void Cancel();                     // hides the hint and forgets the control
+  HWND Window() const { return window_; }  // the hint window, once one was needed
+
+ private:
+  enum class State { Idle, Waiting, Shown, Expired, Interrupted };
+
+  void MouseOver(TWinControl* control);
+  void Interrupt();
+  void StartWait();
+  void ShowHint();
+  void HideHint();
+  void OnTimer(UINT_PTR id);
+  void EnsureWindow();
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  TWinControl* control_ = nullptr;
+  AnsiString text_;
+  State state_ = State::Idle;
+  HWND window_ = nullptr;
+  HFONT font_ = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "vcl/StdCtrls.h"
+
+#include <windowsx.h>
+
+#include "vcl/Metrics.h"
+
+namespace {
+TShiftState ShiftStateOf(WPARAM keys) {
+  TShiftState shift = 0;
+  if (keys & MK_SHIFT) shift |= ssShift;
+  if (keys & MK_CONTROL) shift |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+  if (keys & MK_LBUTTON) shift |= ssLeft;
+  if (keys & MK_RBUTTON) shift |= ssRight;
+  if (keys & MK_MBUTTON) shift |= ssMiddle;
+  return shift;
+}
+}  // namespace
+
+TMemo::TMemo(TWinControl* parent, const TMemoSettings& settings)
+    : TWinControl(parent, parent),
+      settings_(settings),
+      brush_(CreateColorBrush(settings.Color)),
+      font_(CreateFontFor(settings.Font)),
+      text_([this] { return Handle(); }) {
+  Align = settings.Align;
+  TabOrder = settings.TabOrder;
+  TabStop = true;
+  ShowHint = settings.ShowHint;
+  text_.OnChange = [this] {
+    if (OnChange) OnChange(this);
+  };
+}
+
+TMemo::~TMemo() {
+  if (HandleAllocated()) DestroyWindow(Handle());
+  DeleteObject(brush_);
+  DeleteObject(font_);
+}
+
+HWND TMemo::CreateWindowHandle(HWND parentWindow) {
+  // Word wrap: vertical auto-scroll only; no scroll bars.
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT;
+  const DWORD exStyle = settings_.BorderStyle == bsNone ? 0 : WS_EX_CLIENTEDGE;
+  const TBounds& b = settings_.Bounds;
+  const HWND window = CreateWindowExA(exStyle, "EDIT", "", style, ToScreenPixels(b.Left), ToScreenPixels(b.Top),
+                                      ToScreenPixels(b.Width), ToScreenPixels(b.Height), parentWindow, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+  if (!window) return nullptr;
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageA(window, EM_LIMITTEXT, 0, 0);  // the largest the edit control offers
+  if (Align == alClient) {
+    RECT client;
+    GetClientRect(parentWindow, &client);
+    MoveWindow(window, 0, 0, client.right, client.bottom, FALSE);
+  }
+  return window;
+}
+
+bool TMemo::Reflected(UINT message, WPARAM wParam, LRESULT& result) {
+  if (message != WM_CTLCOLOREDIT && message != WM_CTLCOLORSTATIC) return false;
+  const HDC dc = reinterpret_cast<HDC>(wParam);
+  SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, ColorToRGB(settings_.Color));
+  result = reinterpret_cast<LRESULT>(brush_);
+  return true;
+}
+
+void TMemo::MouseDown(TMouseButton button, WPARAM keys, LPARAM position) {
+  if (OnMouseDown) OnMouseDown(this, button, ShiftStateOf(keys), GET_X_LPARAM(position), GET_Y_LPARAM(position));
+}
+
+LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    // The edit control handles a press first (focus, caret), then the event runs.
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN: {
+      const LRESULT result = DefaultHandler(message, wParam, lParam);
+      MouseDown(message == WM_LBUTTONDOWN ? mbLeft : message == WM_RBUTTONDOWN ? mbRight : mbMiddle, wParam,
+                lParam);
+      return result;
+    }
+    case WM_LBUTTONDBLCLK: {
+      const LRESULT result = DefaultHandler(message, wParam, lParam);
+      if (OnDblClick) OnDblClick(this);
+      if (OnMouseDown) {
+        OnMouseDown(this, mbLeft, ShiftStateOf(wParam) | ssDouble, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      }
+      return result;
+    }
+    case WM_CONTEXTMENU: {
+      bool handled = false;
+      if (OnContextPopup) OnContextPopup(this, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, handled);
+      if (handled) return 0;
+      break;
+    }
+    case WM_SETCURSOR:
+      if (settings_.Cursor == crHandPoint && reinterpret_cast<HWND>(wParam) == Handle() &&
+          LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorA(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    case WM_CHAR:
+      if (wParam == '\t') return 0;  // Tab moves the focus; it never types
+      break;
+  }
+  return TWinControl::WndProc(message, wParam, lParam);
+}

@@ -1,0 +1,36 @@
+#include "vcl/TopMostBand.h"
+
+#include <ranges>
+
+namespace {
+constexpr UINT KeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
+bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// The application window's top-level windows in the always-on-top band, from the top down.
+std::vector<HWND> TopMostWindows(HWND applicationWindow, HWND mainWindow, TopMostBand::Scope scope) {
+  std::vector<HWND> found;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (scope == TopMostBand::AboveMainWindow && window == mainWindow) break;
+    if (GetWindow(window, GW_OWNER) != applicationWindow || !IsTopMost(window)) continue;
+    if (scope == TopMostBand::AboveMainWindow && !IsWindowVisible(window)) continue;
+    found.push_back(window);
+  }
+  return found;
+}
+}  // namespace
+
+void TopMostBand::TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope) {
+  if (level_++ > 0) return;
+  taken_ = TopMostWindows(applicationWindow, mainWindow, scope);
+  // Bottom first: each lands on top of the normal band, so their order among themselves stays.
+  for (HWND window : taken_ | std::views::reverse) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, KeepPlace);
+}
+
+void TopMostBand::PutBack() {
+  if (level_ == 0 || --level_ > 0) return;
+  for (HWND window : taken_ | std::views::reverse) {
+    if (IsWindow(window)) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, KeepPlace);
+  }
+  taken_.clear();
+}

@@ -1,0 +1,21 @@
+// Takes the program's always-on-top windows out of the always-on-top band and puts them back:
+// while a modal box is up (all of them, hidden ones included) and while the program is inactive
+// or minimised (only those above the main window). Take-outs nest; only the put-back matching
+// the first one moves the windows back.
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+class TopMostBand {
+ public:
+  enum Scope { AllWindows, AboveMainWindow };
+
+  void TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope);
+  void PutBack();
+  int Level() const { return level_; }
+
+ private:
+  int level_ = 0;
+  std::vector<HWND> taken_;  // top to bottom
+};
