@@ -3,7 +3,8 @@
 #include <algorithm>
 
 TPoint DesktopCenter(SIZE virtualScreen, SIZE window) {
-  return {std::max(0L, (virtualScreen.cx - window.cx) / 2), std::max(0L, (virtualScreen.cy - window.cy) / 2)};
+  return {static_cast<int>(std::max(0L, (virtualScreen.cx - window.cx) / 2)),
+          static_cast<int>(std::max(0L, (virtualScreen.cy - window.cy) / 2))};
 }
 
 RECT MoveOntoMonitor(const RECT& window, const RECT& fromMonitor, const RECT& toMonitor) {
@@ -14,4 +15,10 @@ RECT MoveOntoMonitor(const RECT& window, const RECT& fromMonitor, const RECT& to
   if (left + width > toMonitor.right) left = toMonitor.right - width;
   if (top + height > toMonitor.bottom) top = toMonitor.bottom - height;
   return {left, top, left + width, top + height};
+}
+
+TPoint FileDialogPosition(const RECT& monitor, SIZE dialog) {
+  const LONG width = monitor.right - monitor.left;
+  const LONG height = monitor.bottom - monitor.top;
+  return {monitor.left + (width - dialog.cx) / 2, monitor.top + (height - dialog.cy) / 3};
 }
