@@ -1,0 +1,33 @@
+// Driving a running program from a GoogleTest program under Wine, as a user would:
+//
+//   driver::RunningProgram program(driver::ZorvandelExe());           // ended when it goes out of scope
+//   HWND cover = nullptr;
+//   ASSERT_TRUE(driver::WaitUntil([&] { return driver::IsVisible(cover = driver::CoverWindow(program.Id())); }));
+//   driver::Click(driver::Centre(cover), driver::Button::Right);               // real input (SendInput)
+//   ASSERT_TRUE(driver::WaitUntil([&] { return driver::IsVisible(driver::NotesWindow(program.Id())); }));
+//   driver::PressKeys({VK_MENU, VK_F4});
+//   EXPECT_EQ(program.WaitForExit(), 0u);
+//
+// Paths.h: the built program, Linux-to-Windows paths, the screenshot folder.
+// RunningProgram.h: start in a start mode, exit code, ended on destruction.
+// Wait.h: WaitUntil(condition, timeout), polling.
+// ProgramWindows.h: windows of a process by class and caption, text, rectangle, styles, focus.
+// Input.h: mouse and keyboard through SendInput.
+// Screenshot.h: the desktop as a 24-bit BMP.
+#pragma once
+#include "tests/support/Input.h"
+#include "tests/support/Paths.h"
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/RunningProgram.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/Wait.h"
+
+namespace driver {
+
+// The middle of a window's rectangle on the screen.
+inline POINT Centre(HWND window) {
+  const RECT rect = WindowRect(window);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+}  // namespace driver

@@ -1,0 +1,30 @@
+// Real input through SendInput: it goes to whatever window is under the pointer or has the focus,
+// exactly as a user's would. Coordinates are screen pixels.
+#pragma once
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace driver {
+
+void MoveMouse(POINT to);
+// Moves in `steps` even steps from the current position, as a hand would.
+void MoveMouseGradually(POINT to, int steps = 8);
+POINT MousePosition();
+
+enum class Button { Left, Right };
+void Press(Button button);
+void Release(Button button);
+void Click(POINT at, Button button = Button::Left);
+// Two left clicks at one place, well inside the double-click time.
+void DoubleClick(POINT at);
+// Left press at `from`, gradual move to `to`, release.
+void Drag(POINT from, POINT to);
+
+// Types ANSI text (code page 1252, umlauts included) as Unicode key events.
+void Type(const std::string& text);
+// Presses the virtual keys in order and releases them in reverse: PressKeys({VK_MENU, VK_F4}).
+void PressKeys(std::initializer_list<WORD> virtualKeys);
+
+}  // namespace driver

@@ -1,0 +1,41 @@
+#include "tests/support/RunningProgram.h"
+
+#include <stdexcept>
+
+namespace driver {
+
+RunningProgram::RunningProgram(const std::string& exe, int startMode) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(startMode);
+  PROCESS_INFORMATION info{};
+  std::string commandLine = "\"" + exe + "\"";
+  started_ = std::chrono::steady_clock::now();
+  if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &info)) {
+    throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
+  }
+  CloseHandle(info.hThread);
+  process_ = info.hProcess;
+  id_ = info.dwProcessId;
+}
+
+RunningProgram::~RunningProgram() {
+  if (Running()) {
+    TerminateProcess(process_, 255);
+    WaitForSingleObject(process_, 10000);
+  }
+  CloseHandle(process_);
+}
+
+std::optional<DWORD> RunningProgram::WaitForExit(std::chrono::milliseconds timeout) {
+  if (WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+bool RunningProgram::Running() const { return WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+
+}  // namespace driver
