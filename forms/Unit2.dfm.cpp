@@ -1,4 +1,5 @@
-// The notes dialog's form description: its settings, its buttons and the handlers bound to them.
+// The notes dialog's form description: its settings, its buttons and file dialogs, and the
+// handlers bound to them.
 #include "forms/Unit2.h"
 
 namespace {
@@ -17,8 +18,12 @@ const TBitBtnSettings BitBtn2Settings{.Caption = "\xF6" "ffnen", .Bounds = {96, 
 }  // namespace
 
 TForm2::TForm2(TComponent* Owner)
-    : TForm(Owner, Form2Settings),
-      BitBtn1(new TBitBtn(this, BitBtn1Settings)),
-      BitBtn2(new TBitBtn(this, BitBtn2Settings)) {
+    : TForm(Owner, Form2Settings) {
+  BitBtn1 = new TBitBtn(this, BitBtn1Settings);
+  BitBtn2 = new TBitBtn(this, BitBtn2Settings);
+  SaveDialog1 = new TSaveDialog(this);
+  OpenDialog1 = new TOpenDialog(this);
   OnCreate = Bind(this, &TForm2::FormCreate);
+  BitBtn1->OnClick = Bind(this, &TForm2::BitBtn1Click);
+  BitBtn2->OnClick = Bind(this, &TForm2::BitBtn2Click);
 }

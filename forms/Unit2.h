@@ -1,16 +1,21 @@
 // The notes dialog: two buttons that save the memo's text to a file and load one into it.
 #pragma once
 #include "vcl/Buttons.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
 
 class TForm2 : public TForm {
  public:
   explicit TForm2(TComponent* Owner);
 
+  TSaveDialog* SaveDialog1;
+  TOpenDialog* OpenDialog1;
   TBitBtn* BitBtn1;
   TBitBtn* BitBtn2;
 
   void FormCreate(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);
+  void BitBtn2Click(TObject* Sender);
 };
 
 extern TForm2* Form2;

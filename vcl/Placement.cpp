@@ -20,5 +20,6 @@ RECT MoveOntoMonitor(const RECT& window, const RECT& fromMonitor, const RECT& to
 TPoint FileDialogPosition(const RECT& monitor, SIZE dialog) {
   const LONG width = monitor.right - monitor.left;
   const LONG height = monitor.bottom - monitor.top;
-  return {monitor.left + (width - dialog.cx) / 2, monitor.top + (height - dialog.cy) / 3};
+  return {static_cast<int>(monitor.left + (width - dialog.cx) / 2),
+          static_cast<int>(monitor.top + (height - dialog.cy) / 3)};
 }

@@ -11,3 +11,7 @@ TPoint DesktopCenter(SIZE virtualScreen, SIZE window);
 // The window moved from one monitor onto another at the same distance from the left and top
 // edges, pushed back inside the target's right and bottom edges. The size stays.
 RECT MoveOntoMonitor(const RECT& window, const RECT& fromMonitor, const RECT& toMonitor);
+
+// Left and top of a file dialog on a monitor: centred across it, with a third of the free height
+// above it, over the monitor's whole rectangle; integer division toward zero.
+TPoint FileDialogPosition(const RECT& monitor, SIZE dialog);
