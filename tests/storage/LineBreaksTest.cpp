@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "storage/LineBreaks.h"
+
+namespace {
+
+struct LineBreakCase {
+  const char* label;
+  AnsiString input;
+  AnsiString expected;
+};
+
+using namespace std::string_literals;
+
+const LineBreakCase kCases[] = {
+    {"empty", "", ""},
+    {"CR LF kept", "a\r\nb\r\n", "a\r\nb\r\n"},
+    {"LF only", "a\nb\n", "a\r\nb\r\n"},
+    {"LF LF", "\n\n", "\r\n\r\n"},
+    {"lone CR", "a\rb", "a\r\nb"},
+    {"LF CR", "a\n\rb", "a\r\n\r\nb"},
+    {"CR CR LF", "\r\r\n", "\r\n\r\n"},
+    {"trailing CR", "ab\r", "ab\r\n"},
+    {"trailing LF", "ab\n", "ab\r\n"},
+    {"NUL in the middle", "a\0\nb\r"s, "a\0\r\nb\r\n"s},
+    {"NUL first", "\0\n"s, "\0\r\n"s},
+    {"UTF-8 with BOM", "\xEF\xBB\xBF\xC3\xBC\n", "\xEF\xBB\xBF\xC3\xBC\r\n"},
+    {"UTF-16 bytes one by one", "\xFF\xFE" "a\0\n\0"s, "\xFF\xFE" "a\0\r\n\0"s},
+    {"high bytes are no lead bytes here", "\x81\n\x81\r", "\x81\r\n\x81\r\n"},
+};
+
+// Every case, shifted through all positions of the sixteen-byte blocks the scan compares at once
+// and followed by short and long tails, so breaks land on block edges and on the last bytes.
+TEST(AdjustLineBreaks, MakesEveryLineBreakCrLfAtEveryPosition) {
+  for (const auto& [label, input, expected] : kCases) {
+    for (std::size_t head = 0; head <= 33; ++head) {
+      for (const std::size_t tail : {0, 1, 15, 16, 40}) {
+        const AnsiString before(head, 'x'), after(tail, 'y');
+        ASSERT_EQ(AdjustLineBreaks(before + input + after, NoLeadBytes), before + expected + after)
+            << label << ", " << head << " bytes before, " << tail << " after";
+      }
+    }
+  }
+}
+
+TEST(AdjustLineBreaks, KeepsTheVeryStringWhenNothingChanges) {
+  LeadByteTable doubleByte{};
+  doubleByte[0x81] = true;
+  for (const LeadByteTable* leadBytes : {&NoLeadBytes, static_cast<const LeadByteTable*>(&doubleByte)}) {
+    AnsiString text = AnsiString(1000, 'a') + "\r\n" + AnsiString(1000, 'b');
+    const char* const bytes = text.data();
+    EXPECT_EQ(AdjustLineBreaks(std::move(text), *leadBytes).data(), bytes);
+  }
+}
+
+}  // namespace

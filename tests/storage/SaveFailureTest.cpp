@@ -1,0 +1,139 @@
+// Saves the system refuses, each provoked for real: the error, and that nothing was damaged.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "CaseName.h"
+#include "ExpectError.h"
+#include "ScopedTransfer.h"
+#include "TestFolder.h"
+#include "TestMemo.h"
+#include "storage/FileHandle.h"
+#include "storage/StreamErrors.h"
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+const AnsiString kOldContent = "old content\r\n";
+const AnsiString kNewText = "new text\r\n";
+
+struct Refusal {
+  const char* label;
+  const char* target;      // inside the test folder; "notes.txt" exists with kOldContent
+  DWORD attributes = 0;    // given to notes.txt
+  DWORD holderAccess = 0;  // notes.txt held open by another handle with this access...
+  DWORD holderShare = 0;   // ...and this sharing
+};
+
+const Refusal kRefusals[] = {
+    {"missing folder", "missing\\notes.txt"},
+    {"invalid name", "no|tes.txt"},
+    {"folder", "folder"},
+    {"read-only file", "notes.txt", FILE_ATTRIBUTE_READONLY},
+    {"hidden file", "notes.txt", FILE_ATTRIBUTE_HIDDEN},
+    {"system file", "notes.txt", FILE_ATTRIBUTE_SYSTEM},
+    {"held for reading, all shared", "notes.txt", 0, GENERIC_READ, kShareAll},
+    {"held for writing, all shared", "notes.txt", 0, GENERIC_WRITE, kShareAll},
+    {"held exclusively", "notes.txt", 0, GENERIC_READ, 0},
+};
+
+// Everything a failed save must leave as it was.
+struct Survivors {
+  explicit Survivors(const TestFolder& folder, TestMemo& memo)
+      : entries(folder.Entries()),
+        content(ReadBytes(folder / "notes.txt")),
+        attributes(GetFileAttributesA((folder / "notes.txt").c_str())),
+        text(memo.Text()) {}
+  bool operator==(const Survivors&) const = default;
+
+  std::vector<AnsiString> entries;
+  AnsiString content;
+  DWORD attributes;
+  AnsiString text;
+};
+
+class SaveFailureTest : public testing::TestWithParam<Refusal> {
+ protected:
+  void SetUp() override { memo.Put(kNewText); }
+
+  // Saves to the target, with notes.txt held open meanwhile when an access is given.
+  void ExpectRefusedSave(const TestFolder& folder, const AnsiString& target, const char* className,
+                         const char* message, DWORD holderAccess = 0, DWORD holderShare = 0) {
+    const Survivors before(folder, memo);
+    std::optional<FileHandle> holder;
+    if (holderAccess) {
+      holder.emplace(CreateFileA((folder / "notes.txt").c_str(), holderAccess, holderShare, nullptr,
+                                 OPEN_EXISTING, 0, nullptr));
+      ASSERT_TRUE(holder->IsOpen());
+    }
+    const DWORD handles = OpenHandleCount();
+    ExpectError<EStreamError>([&] { memo.lines.SaveToFile(target); }, className, Format(message, target));
+    EXPECT_EQ(OpenHandleCount(), handles);
+    holder.reset();
+    EXPECT_TRUE(Survivors(folder, memo) == before);
+    EXPECT_EQ(memo.changeNotifications, 0);
+  }
+
+  TestMemo memo;
+};
+
+TEST_P(SaveFailureTest, RefusesBeforeWritingAndKeepsTheOldFile) {
+  const Refusal& refusal = GetParam();
+  TestFolder folder;
+  WriteBytes(folder / "notes.txt", kOldContent);
+  CreateDirectoryA((folder / "folder").c_str(), nullptr);
+  if (refusal.attributes) {
+    ASSERT_TRUE(SetFileAttributesA((folder / "notes.txt").c_str(), refusal.attributes));
+  }
+  ExpectRefusedSave(folder, folder / refusal.target, "EFCreateError", Messages::FileCreateError,
+                    refusal.holderAccess, refusal.holderShare);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SaveFailureTest, testing::ValuesIn(kRefusals), CaseName());
+
+// A 64 KiB file system that fills up (see scripts/test.sh); its Linux path under Wine's Z: drive.
+std::optional<AnsiString> FullDiskFolder() {
+  const char* path = std::getenv("ZORVANDEL_TEST_FULL_DISK");
+  if (!path || !*path) return std::nullopt;
+  AnsiString folder = AnsiString("Z:") + path + "\\";
+  for (char& c : folder) c = c == '/' ? '\\' : c;
+  ULARGE_INTEGER total{};
+  if (!GetDiskFreeSpaceExA(folder.c_str(), nullptr, &total, nullptr) || total.QuadPart > 1024 * 1024) {
+    return std::nullopt;
+  }
+  return folder;
+}
+
+TEST_F(SaveFailureTest, FullDiskFailsWithAWriteErrorAndKeepsTheOldFile) {
+  const auto disk = FullDiskFolder();
+  if (!disk) GTEST_SKIP() << "no small file system at ZORVANDEL_TEST_FULL_DISK";
+  TestFolder folder(*disk);
+  WriteBytes(folder / "notes.txt", kOldContent);
+  AnsiString text;
+  while (text.size() < 256 * 1024) text += "a line that does not fit on the disk\r\n";
+  memo.Put(text);
+  ExpectRefusedSave(folder, folder / "notes.txt", "EWriteError", Messages::StreamWriteError);
+}
+
+// A disk that reports fewer bytes written, or a failed write, cannot be had on demand.
+BOOL WINAPI WriteHalf(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED overlapped) {
+  return WriteFile(file, buffer, count / 2, written, overlapped);
+}
+
+BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
+  *written = 0;
+  SetLastError(ERROR_WRITE_FAULT);
+  return FALSE;
+}
+
+TEST_F(SaveFailureTest, ShortOrFailedWriteRaisesAWriteErrorAndKeepsTheOldFile) {
+  for (const auto write : {&WriteHalf, &FailToWrite}) {
+    TestFolder folder;
+    WriteBytes(folder / "notes.txt", kOldContent);
+    const ScopedTransfer transfer({.Write = write});
+    ExpectRefusedSave(folder, folder / "notes.txt", "EWriteError", Messages::StreamWriteError);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// Real files for the tests: a fresh folder that is removed with everything in it afterwards.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "vcl/SysUtils.h"
+
+class TestFolder {
+ public:
+  // A new folder inside `parent` (a Windows path ending in a backslash), by default the temp folder.
+  explicit TestFolder(const AnsiString& parent = TempPath());
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  ~TestFolder();
+
+  // The full name of an entry of the folder.
+  AnsiString operator/(const AnsiString& name) const { return path_ + name; }
+  // The names of the folder's entries, sorted.
+  std::vector<AnsiString> Entries() const;
+
+  static AnsiString TempPath();
+
+ private:
+  AnsiString path_;  // ends in a backslash
+};
+
+void WriteBytes(const AnsiString& fileName, const AnsiString& bytes);
+AnsiString ReadBytes(const AnsiString& fileName);
+
+// Open handles of this process, to tell that a failed call leaked none.
+DWORD OpenHandleCount();
