@@ -81,7 +81,9 @@ void TForm::Show() {
     PlaceForShowing();
     ShowWindow(window, SW_SHOWNORMAL);
   }
-  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // An always-on-top window goes to the top of its band with HWND_TOPMOST: Wine places an owned
+  // window raised with HWND_TOP just above its owner, below always-on-top siblings.
+  SetWindowPos(window, IsTopMost(window) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window);
 }
 
