@@ -24,6 +24,9 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 
 ensure_wineprefix
 wineserver -p </dev/null >/dev/null 2>&1
+# There is no window manager on this display: Wine manages the windows itself, so that hiding
+# a window does not wait for a window manager to confirm it.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 # A tiny file system that fills up for real, for the disk-full tests (needs root).
 mkdir -p "$full_disk"

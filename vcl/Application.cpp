@@ -55,7 +55,7 @@ AnsiString TApplication::ExeName() const {
   return path;
 }
 
-void TApplication::AddForm(TForm* form) {
+void TApplication::RegisterForm(TForm* form) {
   if (mainForm_) return;
   form->Handle();
   mainForm_ = form;

@@ -43,7 +43,7 @@ class TApplication : public TComponent {
   void Restore();
 
  private:
-  void AddForm(TForm* form);
+  void RegisterForm(TForm* form);
   bool ProcessMessage();
   bool IsDialogKey(const MSG& message);
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -76,7 +76,7 @@ void TApplication::CreateForm(Form*& reference) {
     throw;
   }
   form->AfterConstruction();
-  AddForm(form);
+  RegisterForm(form);
 }
 
 // The platform's entry: creates the application object, runs the program's main routine and

@@ -20,9 +20,22 @@ std::vector<HWND> TopMostWindows(HWND applicationWindow, HWND mainWindow, TopMos
 }
 }  // namespace
 
+TopMostBand::~TopMostBand() {
+  if (floor_) DestroyWindow(floor_);
+}
+
+// Wine keeps an owned window above its owner by inserting it right above the owner: with only
+// the program's topmost windows above the application window, HWND_NOTOPMOST would leave them
+// in the band. A hidden window at the top of the normal band gives them a place below the band.
+void TopMostBand::RaiseFloor() {
+  if (!floor_) floor_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  SetWindowPos(floor_, HWND_TOP, 0, 0, 0, 0, KeepPlace);
+}
+
 void TopMostBand::TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope) {
   if (level_++ > 0) return;
   taken_ = TopMostWindows(applicationWindow, mainWindow, scope);
+  if (!taken_.empty()) RaiseFloor();
   // Bottom first: each lands on top of the normal band, so their order among themselves stays.
   for (HWND window : taken_ | std::views::reverse) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, KeepPlace);
 }

@@ -11,11 +11,19 @@ class TopMostBand {
  public:
   enum Scope { AllWindows, AboveMainWindow };
 
+  TopMostBand() = default;
+  ~TopMostBand();
+  TopMostBand(const TopMostBand&) = delete;
+  TopMostBand& operator=(const TopMostBand&) = delete;
+
   void TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope);
   void PutBack();
   int Level() const { return level_; }
 
  private:
+  void RaiseFloor();
+
   int level_ = 0;
+  HWND floor_ = nullptr;  // hidden, unowned: marks the top of the normal band
   std::vector<HWND> taken_;  // top to bottom
 };

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "ProgramWindows.h"
+
+namespace {
+class AlwaysOnTop : public ProgramWindows {
+ protected:
+  void SetUp() override {
+    ProgramWindows::SetUp();
+    ShowCoverWindow();
+  }
+  void SetApplicationActive(bool active) {
+    SendMessageA(Application->Handle(), WM_ACTIVATEAPP, active, 0);
+  }
+  // True when the first window lies above the second in the Z-order.
+  static bool IsAbove(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(lower, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV)) {
+      if (window == upper) return true;
+    }
+    return false;
+  }
+};
+}  // namespace
+
+TEST_F(AlwaysOnTop, BothWindowsLeaveTheBandWhileTheApplicationWindowIsDisabledHiddenOnesToo) {
+  ASSERT_FALSE(IsWindowVisible(NotesDialog()));
+  EnableWindow(Application->Handle(), FALSE);
+  EXPECT_FALSE(IsTopMost(CoverWindow()));
+  EXPECT_FALSE(IsTopMost(NotesDialog()));
+  EnableWindow(Application->Handle(), TRUE);
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+}
+
+TEST_F(AlwaysOnTop, TakingOutAndPuttingBackKeepsTheOrderAndThePlaces) {
+  Form2->Show();
+  ASSERT_TRUE(IsAbove(NotesDialog(), CoverWindow()));
+  const RECT cover = WindowRect(CoverWindow());
+  const RECT notes = WindowRect(NotesDialog());
+  EnableWindow(Application->Handle(), FALSE);
+  EXPECT_TRUE(IsAbove(NotesDialog(), CoverWindow()));
+  EnableWindow(Application->Handle(), TRUE);
+  EXPECT_TRUE(IsAbove(NotesDialog(), CoverWindow()));
+  const RECT coverAfter = WindowRect(CoverWindow());
+  const RECT notesAfter = WindowRect(NotesDialog());
+  EXPECT_TRUE(EqualRect(&cover, &coverAfter));
+  EXPECT_TRUE(EqualRect(&notes, &notesAfter));
+  EXPECT_EQ(GetActiveWindow(), NotesDialog());  // no move activates a window
+}
+
+TEST_F(AlwaysOnTop, InactiveProgramTakesOutOnlyTheWindowsAboveTheCoverWindow) {
+  Form2->Show();
+  SetApplicationActive(false);
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_FALSE(IsTopMost(NotesDialog()));
+  SetApplicationActive(true);
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+
+  SetWindowPos(CoverWindow(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ASSERT_TRUE(IsAbove(CoverWindow(), NotesDialog()));
+  SetApplicationActive(false);
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+  SetApplicationActive(true);
+}
+
+TEST_F(AlwaysOnTop, TakeOutsNestAndOnlyTheMatchingPutBackRestores) {
+  Form2->Show();
+  EnableWindow(Application->Handle(), FALSE);  // a modal box: all out
+  SetApplicationActive(false);                 // counts only
+  SetApplicationActive(true);
+  EXPECT_FALSE(IsTopMost(CoverWindow()));
+  EXPECT_FALSE(IsTopMost(NotesDialog()));
+  EnableWindow(Application->Handle(), TRUE);
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+
+  SetApplicationActive(false);                 // only the notes dialog out
+  EnableWindow(Application->Handle(), FALSE);  // counts only
+  EnableWindow(Application->Handle(), TRUE);
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_FALSE(IsTopMost(NotesDialog()));
+  SetApplicationActive(true);
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+}
+
+TEST_F(AlwaysOnTop, MinimisingHidesBothWindowsAndRestoringBringsThemBackOnTop) {
+  Form2->Show();
+  SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(IsIconic(Application->Handle()));
+  EXPECT_FALSE(IsWindowVisible(CoverWindow()));
+  EXPECT_FALSE(IsWindowVisible(NotesDialog()));
+  SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsIconic(Application->Handle()));
+  EXPECT_TRUE(IsWindowVisible(CoverWindow()));
+  EXPECT_TRUE(IsWindowVisible(NotesDialog()));
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+}
