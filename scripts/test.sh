@@ -35,4 +35,13 @@ if [ "$(id -u)" -eq 0 ] && ! mountpoint -q "$full_disk"; then
 fi
 export ZORVANDEL_TEST_FULL_DISK="$full_disk"
 
-ctest --test-dir "$BUILD" --output-on-failure --timeout 300
+# The end-to-end tests leave screenshots here; they become the pictures in docs/.
+export ZORVANDEL_SCREENSHOTS="$ROOT/build/screenshots"
+mkdir -p "$ZORVANDEL_SCREENSHOTS"
+
+status=0
+ctest --test-dir "$BUILD" --output-on-failure --timeout 300 || status=$?
+for bmp in "$ZORVANDEL_SCREENSHOTS"/*.bmp; do
+  [ -e "$bmp" ] && convert "$bmp" "$ROOT/docs/$(basename "$bmp" .bmp).png"
+done
+exit $status

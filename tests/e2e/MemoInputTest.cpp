@@ -1,0 +1,21 @@
+// Keyboard input into the memo of the cover window.
+#include "tests/e2e/ZorvandelFixture.h"
+
+using namespace driver;
+
+TEST_F(ZorvandelTest, TypedUmlautsArriveAsAnsiBytes) {
+  Type("Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC");
+  EXPECT_EQ(MemoTextWhenItIs("Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC"), "Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC");
+}
+
+TEST_F(ZorvandelTest, TabChangesNothingAndEnterBreaksTheLine) {
+  Type("ab");
+  PressKeys({VK_TAB});
+  Type("c");  // the text before it shows what the Tab did
+  EXPECT_EQ(MemoTextWhenItIs("abc"), "abc");
+  EXPECT_EQ(FocusOfThreadOf(cover), memo);
+
+  PressKeys({VK_RETURN});
+  Type("d");
+  EXPECT_EQ(MemoTextWhenItIs("abc\r\nd"), "abc\r\nd");
+}

@@ -1,0 +1,24 @@
+#include "tests/e2e/ZorvandelFixture.h"
+
+using namespace driver;
+
+void ZorvandelTest::Launch(const std::string& exe) {
+  MoveMouse({0, 0});  // nowhere near the window that is about to appear
+  program = std::make_unique<RunningProgram>(exe);
+  ASSERT_TRUE(WaitUntil([&] { return IsVisible(cover = CoverWindow(program->Id())); })) << "no cover window";
+  memo = FindChild(cover, "EDIT");
+  ASSERT_NE(memo, nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == cover && FocusOfThreadOf(cover) == memo; }))
+      << "the cover window is not active with the focus on the memo";
+}
+
+POINT ZorvandelTest::OnMemo(int dx, int dy) const {
+  const POINT centre = Centre(memo);
+  return {centre.x + dx, centre.y + dy};
+}
+
+std::string ZorvandelTest::MemoTextWhenItIs(const std::string& expected) const {
+  std::string text;
+  WaitUntil([&] { return (text = Text(memo)) == expected; });
+  return text;
+}
