@@ -54,9 +54,9 @@ TEST_F(CoverWindowUse, TabTypesNothingAndKeepsTheFocusEnterBreaksTheLine) {
   EXPECT_EQ(GetFocus(), MemoWindow());
 }
 
-TEST_F(CoverWindowUse, DoubleClickEndsTheMessageLoop) {
-  SendMessageA(MemoWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
-  MSG quit;
-  EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  EXPECT_TRUE(IsWindowVisible(CoverWindow()));  // hidden and destroyed only at the end
+TEST_F(CoverWindowUse, DoubleClickEndsTheMessageLoopEvenThoughItsSecondPressStartsAMove) {
+  PostMessageA(MemoWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
+  Application->Run();  // returns once the double click has closed the cover window
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_TRUE(IsWindow(CoverWindow()));  // destroyed only with the application
 }

@@ -5,7 +5,8 @@
 namespace {
 using ErrorBox = ProgramWindows;
 
-void Raise(const Exception& error) {
+template <class Error>
+void Raise(const Error& error) {
   try {
     throw error;
   } catch (...) {
