@@ -1,37 +1,36 @@
 #include "storage/LineBreaks.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 
-// Sixteen bytes compared at once (GCC and Clang vector extension; plain SSE2 on x86-64).
-using Block = char __attribute__((vector_size(16)));
-constexpr std::size_t kBlockSize = sizeof(Block);
+// Where the CR and LF bytes are among 64 bytes: bit i stands for byte i (SSE2, x86-64).
+struct BreakMasks {
+  std::uint64_t cr = 0;
+  std::uint64_t lf = 0;
+};
+constexpr std::size_t kStepSize = 64;
 
-Block LoadBlock(const char* at) {
-  Block block;
-  std::memcpy(&block, at, sizeof block);
-  return block;
+BreakMasks FindBreakBytes(const char* at) {
+  const __m128i crs = _mm_set1_epi8(CR);
+  const __m128i lfs = _mm_set1_epi8(LF);
+  BreakMasks masks;
+  for (int block = 0; block < 4; ++block) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * block));
+    masks.cr |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs)))} << (16 * block);
+    masks.lf |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs)))} << (16 * block);
+  }
+  return masks;
 }
 
-// True when one of the sixteen bytes from `at` is a lone CR or LF; reads at[-1] and at[16] too.
-bool BlockHasLoneBreak(const char* at) {
-  const Block here = LoadBlock(at);
-  const Block before = LoadBlock(at - 1);
-  const Block after = LoadBlock(at + 1);
-  const auto lone = ((here == CR) & (after != LF)) | ((here == LF) & (before != CR));
-  std::uint64_t halves[2];
-  std::memcpy(halves, &lone, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
-}
-
-// Finds the bytes that must become CR LF, in order. Every position it returns or resumes from is
-// the start of a character, so a lead byte's partner is never taken for a line break.
+// Finds the bytes that must become CR LF: a CR not followed by LF and an LF not preceded by CR,
+// never the byte after a lead byte.
 class LoneBreakScanner {
  public:
   LoneBreakScanner(const AnsiString& text, const LeadByteTable& leadBytes)
@@ -40,11 +39,15 @@ class LoneBreakScanner {
         leadBytes_(leadBytes),
         hasLeadBytes_(std::find(leadBytes.begin(), leadBytes.end(), true) != leadBytes.end()) {}
 
-  std::size_t size() const { return size_; }
-
-  // Position of the first lone CR or LF at or after `from`, or size() when there is none.
-  std::size_t Next(std::size_t from) const {
-    return hasLeadBytes_ ? NextAmongCharacters(from) : NextAmongBytes(from);
+  // Calls visit(position) for each lone break from `from` on, in order, while visit returns true.
+  // `from` must start a character: 0, or the position after a lone break.
+  template <typename Visit>
+  void Scan(std::size_t from, Visit visit) const {
+    if (hasLeadBytes_) {
+      ScanCharacters(from, visit);
+    } else {
+      ScanBytes(from, visit);
+    }
   }
 
  private:
@@ -54,36 +57,42 @@ class LoneBreakScanner {
     return false;
   }
 
-  // Single-byte code page: a CR LF pair is any CR right before an LF, so blocks can be tested.
-  std::size_t NextAmongBytes(std::size_t at) const {
-    if (at == 0 && size_ != 0) {
-      if (IsLoneBreak(0)) return 0;
-      at = 1;
-    }
-    for (; at + kBlockSize < size_; at += kBlockSize) {
-      if (BlockHasLoneBreak(text_ + at)) break;
+  // Single-byte code page: any CR right before an LF pairs with it, so 64 bytes go at once.
+  template <typename Visit>
+  void ScanBytes(std::size_t at, Visit visit) const {
+    bool crBefore = at > 0 && text_[at - 1] == CR;
+    for (; at + kStepSize <= size_; at += kStepSize) {
+      const BreakMasks masks = FindBreakBytes(text_ + at);
+      if ((masks.cr | masks.lf) == 0) {
+        crBefore = false;
+        continue;
+      }
+      const bool lfAfter = at + kStepSize < size_ && text_[at + kStepSize] == LF;
+      const std::uint64_t lfNext = (masks.lf >> 1) | (std::uint64_t{lfAfter} << 63);
+      const std::uint64_t crPrevious = (masks.cr << 1) | std::uint64_t{crBefore};
+      std::uint64_t lone = (masks.cr & ~lfNext) | (masks.lf & ~crPrevious);
+      for (; lone != 0; lone &= lone - 1) {
+        if (!visit(at + __builtin_ctzll(lone))) return;
+      }
+      crBefore = masks.cr >> 63;
     }
     for (; at < size_; ++at) {
-      if (IsLoneBreak(at)) return at;
+      if (IsLoneBreak(at) && !visit(at)) return;
     }
-    return size_;
   }
 
-  // Double-byte code page: walk character by character.
-  std::size_t NextAmongCharacters(std::size_t at) const {
+  // Double-byte code page: character by character.
+  template <typename Visit>
+  void ScanCharacters(std::size_t at, Visit visit) const {
     while (at < size_) {
       const char byte = text_[at];
-      if (leadBytes_[static_cast<unsigned char>(byte)]) {
+      if (leadBytes_[static_cast<unsigned char>(byte)] || (byte == CR && at + 1 < size_ && text_[at + 1] == LF)) {
         at += 2;
-      } else if (byte == CR && at + 1 < size_ && text_[at + 1] == LF) {
-        at += 2;
-      } else if (byte == CR || byte == LF) {
-        return at;
-      } else {
-        ++at;
+        continue;
       }
+      if ((byte == CR || byte == LF) && !visit(at)) return;
+      ++at;
     }
-    return size_;
   }
 
   const char* text_;
@@ -96,20 +105,24 @@ class LoneBreakScanner {
 
 AnsiString AdjustLineBreaks(AnsiString text, const LeadByteTable& leadBytes) {
   const LoneBreakScanner scanner(text, leadBytes);
-  const std::size_t size = scanner.size();
-  const std::size_t first = scanner.Next(0);
-  if (first == size) return text;
+  std::size_t first = text.size();
+  scanner.Scan(0, [&first](std::size_t at) {
+    first = at;
+    return false;
+  });
+  if (first == text.size()) return text;
 
   std::size_t loneBreaks = 0;
-  for (std::size_t at = first; at < size; at = scanner.Next(at + 1)) ++loneBreaks;
+  scanner.Scan(first, [&loneBreaks](std::size_t) { return ++loneBreaks; });
 
   AnsiString adjusted;
-  adjusted.reserve(size + loneBreaks);
+  adjusted.reserve(text.size() + loneBreaks);
   std::size_t copied = 0;
-  for (std::size_t at = first; at < size; at = scanner.Next(at + 1)) {
+  scanner.Scan(first, [&](std::size_t at) {
     adjusted.append(text, copied, at - copied).append("\r\n", 2);
     copied = at + 1;
-  }
-  adjusted.append(text, copied, size - copied);
+    return true;
+  });
+  adjusted.append(text, copied, text.size() - copied);
   return adjusted;
 }
