@@ -15,6 +15,8 @@ const EndingWay EndingWays[] = {
     {"taskbar_close", [](HWND, HWND application) { PostMessageA(application, WM_SYSCOMMAND, SC_CLOSE, 0); }},
 };
 
+void PrintTo(const EndingWay& way, std::ostream* out) { *out << way.label; }
+
 class Ending : public ZorvandelTest, public ::testing::WithParamInterface<EndingWay> {};
 }  // namespace
 

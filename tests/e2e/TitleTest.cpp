@@ -33,6 +33,17 @@ struct NamedCopy {
   const char* title;
 };
 
+// Names the case by its file name, with the bytes beyond ASCII as hex.
+void PrintTo(const NamedCopy& copy, std::ostream* out) {
+  for (const unsigned char c : std::string(copy.fileName)) {
+    if (c < 0x80) {
+      *out << c;
+    } else {
+      *out << "\\x" << std::hex << int{c} << std::dec;
+    }
+  }
+}
+
 class Title : public ::testing::TestWithParam<NamedCopy> {};
 }  // namespace
 
