@@ -44,4 +44,10 @@ ctest --test-dir "$BUILD" --output-on-failure --timeout 300 || status=$?
 for bmp in "$ZORVANDEL_SCREENSHOTS"/*.bmp; do
   [ -e "$bmp" ] && convert "$bmp" "$ROOT/docs/$(basename "$bmp" .bmp).png"
 done
+
+# Host build of the portable pieces: the line-break fuzzer under sanitizers, for a bounded time.
+ensure_packages clang libclang-rt-14-dev libbenchmark-dev
+cmake -S "$ROOT" -B "$ROOT/build/native" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$ROOT/build/native" -j "$(nproc)"
+ctest --test-dir "$ROOT/build/native/tests/native" --output-on-failure --timeout 300 || status=$?
 exit $status
