@@ -1,0 +1,50 @@
+// The program's two windows created in-process, the notes dialog shown and active, and a
+// watcher thread that records a file dialog while it is up and then answers it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "vcl/Application.h"
+
+// What a file dialog and the program's windows looked like while the dialog was up.
+struct SeenDialog {
+  bool appeared = false;
+  HWND owner = nullptr;
+  std::string title;
+  RECT rect{};
+  LONG style = 0;
+  bool explorerStyle = false;
+  bool readOnlyBoxVisible = true;
+  std::string folder;
+  std::string name;
+  std::vector<std::string> fileTypes;
+  std::vector<std::string> listed;  // sorted
+  bool coverEnabled = true, notesEnabled = true, applicationEnabled = true;
+  bool coverTopMost = true, notesTopMost = true;
+};
+
+// How the watcher ends the dialog: confirm the name typed into the file-name field, or cancel.
+struct Answer {
+  bool confirm = false;
+  std::string typed;
+};
+
+class NotesDialogShown : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs `dialog.Execute()` on this thread while the watcher records and answers the dialog.
+  SeenDialog Run(TOpenDialog& dialog, const Answer& answer, bool& result);
+  // Sets what the command handlers set, with `folder` as the initial folder.
+  static void Configure(TOpenDialog& dialog, const AnsiString& folder);
+
+  HWND Cover() const { return Form1->Handle(); }
+  HWND Notes() const { return Form2->Handle(); }
+};
+
+bool IsTopMost(HWND window);
