@@ -65,9 +65,12 @@ std::vector<std::string> FileTypes(HWND dialog) {
   std::vector<std::string> entries;
   const auto count = SendMessageA(box, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
-    std::string entry(SendMessageA(box, CB_GETLBTEXTLEN, i, 0) + 1, '\0');
-    SendMessageA(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
-    entries.push_back(entry.c_str());
+    // The wide form: Wine carries it across processes, the ANSI one it does not convert.
+    std::wstring entry(SendMessageW(box, CB_GETLBTEXTLEN, i, 0) + 1, L'\0');
+    SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
+    char ansi[MAX_PATH] = {};
+    WideCharToMultiByte(CP_ACP, 0, entry.c_str(), -1, ansi, sizeof ansi, nullptr, nullptr);
+    entries.push_back(ansi);
   }
   return entries;
 }

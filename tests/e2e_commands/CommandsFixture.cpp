@@ -1,0 +1,50 @@
+#include "tests/e2e_commands/CommandsFixture.h"
+
+#include "tests/dialogs/FileDialogView.h"
+
+using namespace driver;
+
+void CommandsTest::SetUp() {
+  ASSERT_TRUE(CopyFileA(ZorvandelExe().c_str(), (folder / "Zorvandel.exe").c_str(), TRUE));
+  WriteBytes(folder / "alt.txt", "alter Text");
+  WriteBytes(folder / "Liste.TXT", "x");
+  WriteBytes(folder / "bild.bmp", "x");
+  WriteBytes(folder / "notiz.txt.bak", "x");
+  ASSERT_TRUE(CreateDirectoryA((folder / "Ordner").c_str(), nullptr));
+  Launch(folder / "Zorvandel.exe");
+}
+
+HWND CommandsTest::ShowNotes() {
+  Click(OnMemo(), Button::Right);
+  EXPECT_TRUE(WaitUntil([&] { return IsVisible(notes = NotesWindow(program->Id())); }));
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active";
+  return notes;
+}
+
+HWND CommandsTest::PressCommand(const std::string& caption) {
+  HWND button = FindWindowExA(notes, nullptr, "Button", caption.c_str());
+  EXPECT_NE(button, nullptr) << caption;
+  Click(Centre(button));
+  HWND dialog = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (dialog = filedialog::Find(program->Id())) != nullptr; })) << "no file dialog";
+  EXPECT_TRUE(WaitUntil([&] { return !filedialog::ListedNames(dialog).empty(); })) << "empty file list";
+  return dialog;
+}
+
+void CommandsTest::EnterName(HWND fileDialog, const std::string& name) {
+  const HWND field = FindChild(GetDlgItem(fileDialog, filedialog::FileNameBox), "Edit");
+  Click(Centre(field));
+  ASSERT_TRUE(WaitUntil([&] { return FocusOfThreadOf(field) == field; })) << "name field not focused";
+  PressKeys({VK_HOME});
+  PressKeys({VK_SHIFT, VK_END});
+  Type(name);
+  ASSERT_TRUE(WaitUntil([&] { return Text(field) == name; }));
+  PressKeys({VK_RETURN});
+}
+
+HWND CommandsTest::ErrorBox() const {
+  for (HWND window : TopLevelWindows(program->Id(), "#32770")) {
+    if (IsVisible(window) && !GetDlgItem(window, filedialog::FileTypeBox)) return window;
+  }
+  return nullptr;
+}

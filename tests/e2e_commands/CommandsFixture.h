@@ -1,0 +1,27 @@
+// The program run from a folder of its own that also holds notes files, other files and a
+// sub-folder; helpers that press the notes dialog's buttons and answer the file dialog as a
+// user does, with real input.
+#pragma once
+#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/storage/TestFolder.h"
+
+class CommandsTest : public ZorvandelTest {
+ protected:
+  void SetUp() override;
+
+  // Right-presses the memo; the notes dialog once it is visible and active.
+  HWND ShowNotes();
+  // Clicks the notes dialog's button with that caption; the file dialog once it is up and
+  // shows its folder.
+  HWND PressCommand(const std::string& caption);
+  // Clicks into the file dialog's name field, replaces its text with `name` and presses Enter.
+  void EnterName(HWND fileDialog, const std::string& name);
+  // The program's visible message box (not a file dialog), or nullptr.
+  HWND ErrorBox() const;
+
+  TestFolder folder;  // holds Zorvandel.exe
+  HWND notes = nullptr;
+};
+
+inline const std::string Speichern = "speichern";
+inline const std::string Oeffnen = "\xF6" "ffnen";

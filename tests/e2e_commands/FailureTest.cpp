@@ -1,0 +1,58 @@
+// A save or load that fails: the error box shows the message, the notes dialog stays for
+// another try, and the file dialog proposes the name that failed.
+#include "tests/dialogs/FileDialogView.h"
+#include "tests/e2e_commands/CommandsFixture.h"
+
+using namespace driver;
+
+namespace {
+struct FailureCase {
+  const char* label;
+  const std::string& command;
+  const char* typed;
+  const char* failedName;  // in the program's folder
+  const char* message;     // with %s for the full name
+};
+
+class FailedCommand : public CommandsTest, public ::testing::WithParamInterface<FailureCase> {};
+}  // namespace
+
+TEST_P(FailedCommand, ShowsTheErrorBoxKeepsTheNotesDialogAndProposesTheFailedName) {
+  const FailureCase& c = GetParam();
+  Type("Text");
+  MemoTextWhenItIs("Text");
+  ShowNotes();
+  EnterName(PressCommand(c.command), c.typed);
+
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = ErrorBox()) != nullptr; }));
+  const std::string name = folder / c.failedName;
+  std::string expected = c.message;
+  expected.replace(expected.find("%s"), 2, name);
+  EXPECT_EQ(Caption(box), "Zorvandel");
+  EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), expected);
+  EXPECT_TRUE(IsVisible(notes));
+  EXPECT_FALSE(IsWindowEnabled(notes));
+  EXPECT_FALSE(IsTopMost(notes));
+
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return ErrorBox() == nullptr; }));
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active again";
+  EXPECT_TRUE(IsVisible(notes));
+  EXPECT_TRUE(IsTopMost(notes));
+  EXPECT_EQ(Text(memo), "Text");
+
+  const HWND again = PressCommand(c.command);
+  const std::string proposed = filedialog::NameField(again);
+  EXPECT_EQ(proposed.substr(proposed.rfind('\\') + 1), name.substr(name.rfind('\\') + 1)) << proposed;
+  PressKeys({VK_ESCAPE});
+  EXPECT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FailedCommand,
+    ::testing::Values(FailureCase{"save_into_missing_folder", Speichern, "fehlt\\neu", "fehlt\\neu.txt",
+                                  "Datei %s kann nicht erstellt werden."},
+                      FailureCase{"open_missing_file", Oeffnen, "fehlt.txt", "fehlt.txt",
+                                  "Datei %s kann nicht ge\xF6" "ffnet werden."}),
+    [](const auto& info) { return std::string(info.param.label); });
