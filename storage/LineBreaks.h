@@ -1,5 +1,5 @@
 // Line-break adjustment of ANSI text: every line break becomes CR LF.
-// Portable on purpose (no Windows headers): the host build fuzzes and benchmarks it.
+// No Windows headers (x86-64 with SSE2 only): the host build fuzzes and benchmarks it too.
 #pragma once
 #include <array>
 
