@@ -65,6 +65,8 @@ struct Outcome {
   const char* fileName;  // relative to the folder; nullptr: unchanged
 };
 
+void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.label; }
+
 class Outcomes : public NotesDialogShown, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(Outcomes, WindowsAreDisabledAndBelowWhileUpAndRestoredAfterwards) {

@@ -14,6 +14,8 @@ struct FailureCase {
   const char* message;     // with %s for the full name
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
+
 class FailedCommand : public CommandsTest, public ::testing::WithParamInterface<FailureCase> {};
 }  // namespace
 
