@@ -13,8 +13,8 @@ namespace {
 // Moves the file dialog onto the monitor that holds the main window; size, Z-order and
 // activation stay.
 void PlaceOnMainWindowMonitor(HWND fileDialog) {
-  const TForm* mainForm = Application->MainForm();
-  const HWND mainWindow = mainForm ? const_cast<TForm*>(mainForm)->Handle() : Application->Handle();
+  TForm* mainForm = Application->MainForm();
+  const HWND mainWindow = mainForm ? mainForm->Handle() : Application->Handle();
   const RECT monitor = MonitorInfoOf(MonitorFromWindow(mainWindow, MONITOR_DEFAULTTONEAREST)).rcMonitor;
   RECT bounds;
   GetWindowRect(fileDialog, &bounds);
