@@ -22,11 +22,18 @@ Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 started_xvfb=$!
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 
+# A persistent Wine server first, so that the prefix set-up and every test process share it.
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1 || true  # one may already serve this prefix
 ensure_wineprefix
-wineserver -p </dev/null >/dev/null 2>&1
-# There is no window manager on this display: Wine manages the windows itself, so that hiding
-# a window does not wait for a window manager to confirm it.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# There is no window manager on this display. The test programs' windows are left unmanaged, so
+# that hiding one does not wait two seconds for a window manager to confirm it. Zorvandel.exe
+# stays managed as on a desktop (input from SendInput activates windows only then), with Wine
+# drawing the frames that a window manager would draw.
+x11='HKCU\Software\Wine\X11 Driver'
+wine reg add "$x11" /v Managed /d N /f >/dev/null 2>&1
+wine reg add "$x11" /v Decorated /d N /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\AppDefaults\Zorvandel.exe\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
 
 # A tiny file system that fills up for real, for the disk-full tests (needs root).
 mkdir -p "$full_disk"
