@@ -3,9 +3,18 @@
 
 using namespace driver;
 
-// The caption's buttons are not tested: without a window manager Wine leaves the frame of a
-// captioned window to one, and presses on it reach the window underneath.
 namespace {
+// A point of the window's caption close button, found by asking the window itself.
+POINT CloseButtonOf(HWND window) {
+  const RECT r = WindowRect(window);
+  for (int x = r.right - 2; x > r.left; --x) {
+    for (int y = r.top + 2; y < r.top + 30; ++y) {
+      if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return {x - 3, y + 3};
+    }
+  }
+  return {r.right - 10, r.top + 10};
+}
+
 struct CloseWay {
   const char* label;
   void (*close)(HWND notes);
@@ -14,6 +23,7 @@ struct CloseWay {
 const CloseWay CloseWays[] = {
     {"SC_CLOSE", [](HWND notes) { PostMessageA(notes, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     {"Alt+F4", [](HWND) { PressKeys({VK_MENU, VK_F4}); }},
+    {"close button", [](HWND notes) { Click(CloseButtonOf(notes)); }},
 };
 }  // namespace
 
