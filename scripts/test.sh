@@ -5,22 +5,13 @@ source "$(dirname "$0")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" xvfb imagemagick
 build_windows
 
-started_xvfb=""
 full_disk="$ROOT/build/fulldisk"
 cleanup() {
-  wineserver -k 2>/dev/null || true
-  [ -n "$started_xvfb" ] && kill "$started_xvfb" 2>/dev/null || true
+  stop_display
   mountpoint -q "$full_disk" 2>/dev/null && umount "$full_disk" || true
 }
 trap cleanup EXIT
-
-# A display of our own, on the first free number from 91 on.
-n=91
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-started_xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+start_display
 
 # A persistent Wine server first, so that the prefix set-up and every test process share it.
 mkdir -p "$WINEPREFIX"

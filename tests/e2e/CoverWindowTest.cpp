@@ -15,11 +15,7 @@ TEST(CoverWindowStart, AppearsCentredTopmostAsToolWindow) {
   std::printf("time from CreateProcess to visible cover window: %lld ms\n",
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
 
-  const RECT rect = WindowRect(cover);
-  EXPECT_EQ(rect.left, (1280 - 734) / 2);
-  EXPECT_EQ(rect.top, (1024 - 375) / 2);
-  EXPECT_EQ(rect.right - rect.left, 734);
-  EXPECT_EQ(rect.bottom - rect.top, 375);
+  ExpectCentredOnDesktop(cover, 734, 375);
   EXPECT_TRUE(IsTopMost(cover));
   EXPECT_TRUE(IsToolWindow(cover));
   EXPECT_EQ(Caption(cover), "");

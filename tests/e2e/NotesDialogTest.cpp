@@ -31,11 +31,8 @@ TEST_F(ZorvandelTest, RightPressShowsNotesCentredAndEachCloseHidesItUntilTheNext
   Click(OnMemo(), Button::Right);
   HWND notes = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(notes = NotesWindow(program->Id())); }));
+  ExpectCentredOnDesktop(notes, 196, 89);
   const RECT rect = WindowRect(notes);
-  EXPECT_EQ(rect.left, (1280 - 196) / 2);
-  EXPECT_EQ(rect.top, (1024 - 89) / 2);
-  EXPECT_EQ(rect.right - rect.left, 196);
-  EXPECT_EQ(rect.bottom - rect.top, 89);
   EXPECT_TRUE(IsTopMost(notes));
 
   for (const CloseWay& way : CloseWays) {

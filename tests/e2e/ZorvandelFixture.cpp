@@ -22,3 +22,11 @@ std::string ZorvandelTest::MemoTextWhenItIs(const std::string& expected) const {
   WaitUntil([&] { return (text = Text(memo)) == expected; });
   return text;
 }
+
+void ExpectCentredOnDesktop(HWND window, int width, int height) {
+  const RECT rect = WindowRect(window);
+  EXPECT_EQ(rect.left, (1280 - width) / 2);
+  EXPECT_EQ(rect.top, (1024 - height) / 2);
+  EXPECT_EQ(rect.right - rect.left, width);
+  EXPECT_EQ(rect.bottom - rect.top, height);
+}

@@ -21,3 +21,6 @@ class ZorvandelTest : public ::testing::Test {
   HWND cover = nullptr;
   HWND memo = nullptr;
 };
+
+// Checks the window's outer size and that it lies centred on the 1280x1024 desktop.
+void ExpectCentredOnDesktop(HWND window, int width, int height);
