@@ -1,6 +1,7 @@
 // The start mode that the starting program asks for.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/ZorvandelFixture.h"
 #include "tests/support/Driver.h"
 
 using namespace driver;
@@ -29,10 +30,7 @@ TEST(StartMode, MinimisedWithoutActivationShowsNothingUntilRestored) {
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(cover = CoverWindow(program.Id())); }));
   EXPECT_FALSE(IsZoomed(cover));
   EXPECT_FALSE(IsIconic(cover));
-  const RECT rect = WindowRect(cover);
-  EXPECT_EQ(rect.left, (1280 - 734) / 2);
-  EXPECT_EQ(rect.top, (1024 - 375) / 2);
-  EXPECT_EQ(rect.right - rect.left, 734);
+  ExpectCentredOnDesktop(cover, 734, 375);
 }
 
 TEST(StartMode, MaximisedGivesAMaximisedCoverWindow) {
