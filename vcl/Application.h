@@ -29,7 +29,6 @@ class TApplication : public TComponent {
   const AnsiString& Title() const { return title_; }
   AnsiString ExeName() const;
   HWND Handle() const { return handle_; }
-  THintController& Hints() { return hints_; }
 
   int HintHidePause = 2500;  // ms a hint stays
   int HintPause = 500;       // ms of rest before a hint appears

@@ -13,7 +13,6 @@ class THintController {
 
   void Observe(const MSG& message);  // every message the loop takes, before it is dispatched
   void Cancel();                     // hides the hint and forgets the control
-  HWND Window() const { return window_; }  // the hint window, once one was needed
 
  private:
   enum class State { Idle, Waiting, Shown, Expired, Interrupted };

@@ -2,6 +2,4 @@
 // the library turns them into screen pixels.
 #pragma once
 
-constexpr int DesignPixelsPerInch = 96;
-
 inline int ToScreenPixels(int designPixels) { return designPixels; }

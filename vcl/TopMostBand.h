@@ -18,7 +18,6 @@ class TopMostBand {
 
   void TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope);
   void PutBack();
-  int Level() const { return level_; }
 
  private:
   void RaiseFloor();
