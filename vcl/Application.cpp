@@ -5,22 +5,12 @@
 #include "vcl/Monitors.h"
 #include "vcl/TaskWindows.h"
 #include "vcl/Title.h"
+#include "vcl/WindowClass.h"
 
 TApplication* Application = nullptr;
 
 namespace {
 constexpr char WindowClass[] = "TApplication";
-
-void RegisterWindowClass(WNDPROC procedure) {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, "MAINICON");
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = WindowClass;
-  RegisterClassExA(&windowClass);  // fails harmlessly when already registered
-}
 
 // The start mode that Windows passed to the process.
 int StartMode() {
@@ -33,7 +23,7 @@ int StartMode() {
 
 TApplication::TApplication() : TComponent(nullptr), title_(TitleFromExeName(ExeName())) {
   Application = this;
-  RegisterWindowClass(&WindowProc);
+  RegisterWindowClass(WindowClass, &WindowProc);
   // Zero size and centred on the screen: it never shows content, only the taskbar button.
   handle_ = CreateWindowExA(0, WindowClass, title_.c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,

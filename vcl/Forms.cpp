@@ -7,21 +7,11 @@
 #include "vcl/Metrics.h"
 #include "vcl/Monitors.h"
 #include "vcl/Placement.h"
+#include "vcl/TopMostBand.h"
+#include "vcl/WindowClass.h"
 
 namespace {
 constexpr char WindowClass[] = "TForm";
-
-void RegisterWindowClass() {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = &LibraryWindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hIcon = LoadIconA(windowClass.hInstance, "MAINICON");
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = WindowClass;
-  RegisterClassExA(&windowClass);  // fails harmlessly when already registered
-}
 
 DWORD StyleOf(const TFormSettings& settings) {
   DWORD style = WS_CLIPCHILDREN;
@@ -39,8 +29,6 @@ DWORD ExStyleOf(const TFormSettings& settings) {
 }
 
 RECT MonitorRect(HMONITOR monitor) { return MonitorInfoOf(monitor).rcMonitor; }
-
-bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 }  // namespace
 
 TForm::TForm(TComponent* owner, const TFormSettings& settings)
@@ -56,7 +44,7 @@ TForm::~TForm() {
 }
 
 HWND TForm::CreateWindowHandle(HWND) {
-  RegisterWindowClass();
+  RegisterWindowClass(WindowClass, &LibraryWindowProc, CS_DBLCLKS);
   const TBounds& b = settings_.Bounds;
   return CreateWindowExA(ExStyleOf(settings_), WindowClass, settings_.Caption, StyleOf(settings_),
                          ToScreenPixels(b.Left), ToScreenPixels(b.Top), ToScreenPixels(b.Width),

@@ -5,6 +5,7 @@
 #include "vcl/Application.h"
 #include "vcl/Barrier.h"
 #include "vcl/Monitors.h"
+#include "vcl/WindowClass.h"
 
 namespace {
 constexpr char WindowClass[] = "THintWindow";
@@ -125,14 +126,7 @@ void THintController::OnTimer(UINT_PTR id) {
 
 void THintController::EnsureWindow() {
   if (window_) return;
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &WindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = GetSysColorBrush(COLOR_INFOBK);
-  windowClass.lpszClassName = WindowClass;
-  RegisterClassExA(&windowClass);
+  RegisterWindowClass(WindowClass, &WindowProc, 0, GetSysColorBrush(COLOR_INFOBK));
   NONCLIENTMETRICSA metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);

@@ -66,8 +66,10 @@ bool TMemo::Reflected(UINT message, WPARAM wParam, LRESULT& result) {
   return true;
 }
 
-void TMemo::MouseDown(TMouseButton button, WPARAM keys, LPARAM position) {
-  if (OnMouseDown) OnMouseDown(this, button, ShiftStateOf(keys), GET_X_LPARAM(position), GET_Y_LPARAM(position));
+void TMemo::MouseDown(TMouseButton button, WPARAM keys, LPARAM position, TShiftState extra) {
+  if (OnMouseDown) {
+    OnMouseDown(this, button, ShiftStateOf(keys) | extra, GET_X_LPARAM(position), GET_Y_LPARAM(position));
+  }
 }
 
 LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -84,9 +86,7 @@ LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
       const LRESULT result = DefaultHandler(message, wParam, lParam);
       if (OnDblClick) OnDblClick(this);
-      if (OnMouseDown) {
-        OnMouseDown(this, mbLeft, ShiftStateOf(wParam) | ssDouble, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-      }
+      MouseDown(mbLeft, wParam, lParam, ssDouble);
       return result;
     }
     case WM_CONTEXTMENU: {

@@ -35,7 +35,7 @@ class TMemo : public TWinControl {
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void MouseDown(TMouseButton button, WPARAM keys, LPARAM position);
+  void MouseDown(TMouseButton button, WPARAM keys, LPARAM position, TShiftState extra = 0);
 
   TMemoSettings settings_;
   HBRUSH brush_;

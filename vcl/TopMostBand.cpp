@@ -5,8 +5,6 @@
 namespace {
 constexpr UINT KeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
-bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-
 // The application window's top-level windows in the always-on-top band, from the top down.
 std::vector<HWND> TopMostWindows(HWND applicationWindow, HWND mainWindow, TopMostBand::Scope scope) {
   std::vector<HWND> found;

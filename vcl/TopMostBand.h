@@ -7,6 +7,9 @@
 
 #include <vector>
 
+// True while the window lies in the always-on-top band.
+inline bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
 class TopMostBand {
  public:
   enum Scope { AllWindows, AboveMainWindow };

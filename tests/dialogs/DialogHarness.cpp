@@ -42,8 +42,6 @@ SeenDialog Record(HWND dialog) {
 }
 }  // namespace
 
-bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-
 void NotesDialogShown::SetUp() {
   new TApplication;
   Application->CreateForm<TForm1>(Form1);

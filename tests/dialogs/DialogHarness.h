@@ -47,4 +47,3 @@ class NotesDialogShown : public ::testing::Test {
   HWND Notes() const { return Form2->Handle(); }
 };
 
-bool IsTopMost(HWND window);

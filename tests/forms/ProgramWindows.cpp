@@ -25,8 +25,6 @@ void ProgramWindows::ShowCoverWindow() {
   EXPECT_TRUE(PumpUntil([] { return GetActiveWindow() == Form1->Handle(); }));
 }
 
-bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
-
 RECT WindowRect(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);

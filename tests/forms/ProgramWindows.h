@@ -22,7 +22,6 @@ class ProgramWindows : public ::testing::Test {
   void ShowCoverWindow();
 };
 
-bool IsTopMost(HWND window);
 RECT WindowRect(HWND window);
 // Handles the waiting messages until the condition holds (at most a few seconds).
 bool PumpUntil(const std::function<bool()>& condition);
