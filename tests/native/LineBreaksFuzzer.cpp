@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to AdjustLineBreaks and checks what must hold for every input. The first
-// byte chooses the code page: single-byte, or double-byte with the lead bytes of code page 932.
+// Differential fuzzer: AdjustLineBreaks against a plain byte-by-byte reading of its rule table.
+// The first byte chooses the code page: single-byte, or double-byte with the lead bytes of 932.
 #include <cstdint>
 #include <cstdlib>
 
@@ -14,30 +14,27 @@ LeadByteTable CodePage932LeadBytes() {
   return table;
 }
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-// Outside lead-byte pairs, every CR is followed by LF and every LF preceded by CR.
-bool HasOnlyCrLfBreaks(const AnsiString& text, const LeadByteTable& leadBytes) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
+// The rule table, one row per step: CR LF, lone CR and lone LF give CR LF; a lead byte takes the
+// byte after it along unexamined; any other byte stays.
+AnsiString ReferenceAdjustment(const AnsiString& text, const LeadByteTable& leadBytes) {
+  AnsiString adjusted;
+  for (std::size_t at = 0; at < text.size();) {
     const char byte = text[at];
-    if (leadBytes[static_cast<unsigned char>(byte)]) {
-      ++at;
-    } else if (byte == '\r') {
-      if (at + 1 == text.size() || text[at + 1] != '\n') return false;
-      ++at;
+    if (byte == '\r') {
+      adjusted += "\r\n";
+      at += at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
     } else if (byte == '\n') {
-      return false;
+      adjusted += "\r\n";
+      at += 1;
+    } else if (leadBytes[static_cast<unsigned char>(byte)]) {
+      adjusted.append(text, at, 2);
+      at += 2;
+    } else {
+      adjusted += byte;
+      at += 1;
     }
   }
-  return true;
-}
-
-// Adjusting only ever adds CR and LF bytes: with those removed, input and output agree.
-AnsiString WithoutCrLf(AnsiString text) {
-  std::erase_if(text, [](char byte) { return byte == '\r' || byte == '\n'; });
-  return text;
+  return adjusted;
 }
 
 }  // namespace
@@ -47,11 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const LeadByteTable codePage932 = CodePage932LeadBytes();
   const LeadByteTable& leadBytes = (data[0] & 1) ? codePage932 : NoLeadBytes;
   const AnsiString input(reinterpret_cast<const char*>(data) + 1, size - 1);
-
-  const AnsiString once = AdjustLineBreaks(input, leadBytes);
-  Require(HasOnlyCrLfBreaks(once, leadBytes));
-  Require(AdjustLineBreaks(once, leadBytes) == once);
-  Require(once.size() <= 2 * input.size());
-  Require(WithoutCrLf(once) == WithoutCrLf(input));
+  if (AdjustLineBreaks(input, leadBytes) != ReferenceAdjustment(input, leadBytes)) std::abort();
   return 0;
 }

@@ -12,6 +12,8 @@ struct LineBreakCase {
 
 using namespace std::string_literals;
 
+AnsiString D(std::size_t count) { return AnsiString(count, '.'); }
+
 const LineBreakCase kCases[] = {
     {"empty", "", ""},
     {"CR LF kept", "a\r\nb\r\n", "a\r\nb\r\n"},
@@ -27,14 +29,23 @@ const LineBreakCase kCases[] = {
     {"UTF-8 with BOM", "\xEF\xBB\xBF\xC3\xBC\n", "\xEF\xBB\xBF\xC3\xBC\r\n"},
     {"UTF-16 bytes one by one", "\xFF\xFE" "a\0\n\0"s, "\xFF\xFE" "a\0\r\n\0"s},
     {"high bytes are no lead bytes here", "\x81\n\x81\r", "\x81\r\n\x81\r\n"},
+    // Breaks 63, 64 and 65 bytes apart. After the first break to change, the scan counts its
+    // 64-byte blocks from that break, so these put pairs and lone breaks across block edges.
+    {"CR, LF 63 bytes later", "\r" + D(62) + "\n", "\r\n" + D(62) + "\r\n"},
+    {"CR, LF 64 bytes later", "\r" + D(63) + "\n", "\r\n" + D(63) + "\r\n"},
+    {"CR, LF 65 bytes later", "\r" + D(64) + "\n", "\r\n" + D(64) + "\r\n"},
+    {"LF, CR LF 63 bytes later", "\n" + D(62) + "\r\n", "\r\n" + D(62) + "\r\n"},
+    {"LF, CR LF 64 bytes later", "\n" + D(63) + "\r\n", "\r\n" + D(63) + "\r\n"},
+    {"LF, CR 63 bytes later, LF 65 after it", "\n" + D(62) + "\r" + D(64) + "\n",
+     "\r\n" + D(62) + "\r\n" + D(64) + "\r\n"},
 };
 
-// Every case, shifted through all positions of the sixteen-byte blocks the scan compares at once
-// and followed by short and long tails, so breaks land on block edges and on the last bytes.
+// Every case, shifted through all positions of the 64-byte blocks the scan compares at once and
+// followed by short and long tails, so breaks land on block edges and on the last bytes.
 TEST(AdjustLineBreaks, MakesEveryLineBreakCrLfAtEveryPosition) {
   for (const auto& [label, input, expected] : kCases) {
-    for (std::size_t head = 0; head <= 33; ++head) {
-      for (const std::size_t tail : {0, 1, 15, 16, 40}) {
+    for (std::size_t head = 0; head <= 64; ++head) {
+      for (const std::size_t tail : {0, 1, 63, 64, 65}) {
         const AnsiString before(head, 'x'), after(tail, 'y');
         ASSERT_EQ(AdjustLineBreaks(before + input + after, NoLeadBytes), before + expected + after)
             << label << ", " << head << " bytes before, " << tail << " after";
