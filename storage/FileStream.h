@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "storage/FileHandle.h"
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 // Modes of TFileStream: fmCreate alone, or one access mode combined with one sharing mode.
 enum : unsigned {

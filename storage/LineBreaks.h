@@ -1,13 +1,8 @@
 // Line-break adjustment of ANSI text: every line break becomes CR LF.
 // No Windows headers (x86-64 with SSE2 only): the host build fuzzes and benchmarks it too.
 #pragma once
-#include <array>
-
-#include "vcl/SysUtils.h"
-
-// True for each byte value that opens a two-byte character in the ANSI code page.
-using LeadByteTable = std::array<bool, 256>;
-inline constexpr LeadByteTable NoLeadBytes{};
+#include "rtl/LeadBytes.h"
+#include "rtl/SysUtils.h"
 
 // Returns the text with CR LF kept, a lone CR or lone LF turned into CR LF, and every other byte
 // (NUL included) kept. A lead byte and the byte after it stay together unexamined. When nothing

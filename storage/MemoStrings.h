@@ -1,7 +1,7 @@
 // The memo's text as the program reads, replaces, saves and loads it.
 #pragma once
 #include "storage/EditText.h"
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 class TMemoStrings {
  public:

@@ -1,6 +1,6 @@
 // Errors of reading and writing files, and their German messages (code page 1252).
 #pragma once
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 DECLARE_EXCEPTION(EStreamError, Exception);
 DECLARE_EXCEPTION(EFCreateError, EStreamError);

@@ -1,9 +1,7 @@
-// The lead bytes of the system's ANSI code page, and line-break adjustment with them.
+// Line-break adjustment with the lead bytes of the system's ANSI code page.
 #pragma once
+#include "rtl/LeadBytes.h"
 #include "storage/LineBreaks.h"
-
-// Read from GetCPInfo(CP_ACP) once; no byte is a lead byte on a single-byte code page.
-const LeadByteTable& SystemLeadBytes();
 
 // AdjustLineBreaks with the system's lead bytes.
 AnsiString AdjustLineBreaks(AnsiString text);

@@ -23,6 +23,7 @@ int StartMode() {
 
 TApplication::TApplication() : TComponent(nullptr), title_(TitleFromExeName(ExeName())) {
   Application = this;
+  SetEscapedErrorSink([this] { HandleException(std::current_exception()); });
   RegisterWindowClass(WindowClass, &WindowProc);
   // Zero size and centred on the screen: it never shows content, only the taskbar button.
   handle_ = CreateWindowExA(0, WindowClass, title_.c_str(),
@@ -36,6 +37,7 @@ TApplication::~TApplication() {
   hints_.Cancel();
   while (!Components().empty()) delete Components().back();  // the forms, before the window
   DestroyWindow(handle_);
+  SetEscapedErrorSink(nullptr);
   if (Application == this) Application = nullptr;
 }
 
@@ -49,6 +51,7 @@ void TApplication::RegisterForm(TForm* form) {
   if (mainForm_) return;
   form->Handle();
   mainForm_ = form;
+  form->SetCloseEndsProgram([this] { Terminate(); });
 }
 
 void TApplication::Run() {
@@ -101,7 +104,7 @@ bool TApplication::IsDialogKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
   TWinControl* control = TWinControl::FromHandle(message.hwnd);
   if (!control || control->WantsKey(message.wParam)) return false;
-  TForm* form = control->ParentForm();
+  TForm* form = GetParentForm(control);
   return form && Guarded([&] { return LRESULT{form->DialogKey(control, message.wParam)}; }, 1) != 0;
 }
 
@@ -109,15 +112,10 @@ void TApplication::HandleException(std::exception_ptr error) {
   if (const HWND capture = GetCapture()) SendMessageA(capture, WM_CANCELMODE, 0, 0);
   try {
     std::rethrow_exception(error);
-  } catch (const EAbort&) {
-  } catch (const Exception& e) {
-    ShowException(e);
-  } catch (const std::bad_alloc&) {
-    ShowException(EOutOfMemory(Messages::OutOfMemory));
-  } catch (const std::exception& e) {
-    ShowException(Exception(e.what()));
   } catch (...) {
-    ShowException(Exception(""));
+    ForCurrentException([this](const Exception& e) {
+      if (!dynamic_cast<const EAbort*>(&e)) ShowException(e);
+    });
   }
 }
 
@@ -200,12 +198,4 @@ LRESULT TApplication::HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lP
       return 0;
   }
   return DefWindowProcA(handle_, message, wParam, lParam);
-}
-
-void HandleEscapedException() noexcept {
-  try {
-    if (Application) Application->HandleException(std::current_exception());
-  } catch (...) {
-    // Nothing is left to report an error of the error box itself to.
-  }
 }

@@ -11,6 +11,8 @@
 #include "vcl/TopMostBand.h"
 
 class TApplication : public TComponent {
+  THintController hints_;  // first: the hint pauses below refer into it
+
  public:
   TApplication();
   ~TApplication() override;
@@ -30,8 +32,8 @@ class TApplication : public TComponent {
   AnsiString ExeName() const;
   HWND Handle() const { return handle_; }
 
-  int HintHidePause = 2500;  // ms a hint stays
-  int HintPause = 500;       // ms of rest before a hint appears
+  int& HintHidePause = hints_.HidePause;
+  int& HintPause = hints_.Pause;
 
   void HandleException(std::exception_ptr error);
   void ShowException(const Exception& error);
@@ -57,7 +59,6 @@ class TApplication : public TComponent {
   bool inactive_ = false;
   bool mainFormPending_ = false;  // started minimised: the main window is shown on restore
   TopMostBand topMost_;
-  THintController hints_;
 };
 
 extern TApplication* Application;
@@ -74,11 +75,12 @@ void TApplication::CreateForm(Form*& reference) {
     reference = nullptr;
     throw;
   }
+  form->SetOwnerWindow(handle_);
   form->AfterConstruction();
   RegisterForm(form);
 }
 
 // The platform's entry: creates the application object, runs the program's main routine and
-// destroys the application again. An error escaping the main routine is shown in the start-up
+// destroys the application again. Any error escaping the main routine is shown in the start-up
 // error box and gives exit code 1; otherwise the exit code is 0.
 int RunProgram(void (*mainRoutine)());

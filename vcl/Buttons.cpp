@@ -15,7 +15,7 @@ HWND TBitBtn::CreateWindowHandle(HWND parentWindow) {
                                       ToScreenPixels(b.Left), ToScreenPixels(b.Top), ToScreenPixels(b.Width),
                                       ToScreenPixels(b.Height), parentWindow, nullptr, GetModuleHandleA(nullptr),
                                       nullptr);
-  if (window) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(ParentForm()->Font()), FALSE);
+  if (window) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetParentForm(this)->Font()), FALSE);
   return window;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "vcl/Barrier.h"
-#include "vcl/Forms.h"
 
 namespace {
 constexpr char ObjectProperty[] = "Zorvandel.Object";
@@ -30,12 +29,6 @@ void TWinControl::CreateHandleTree() {
   if (!window) throw EOutOfMemory(Messages::OutOfMemory);
   if (!handle_) Subclass(window);
   for (TWinControl* child : controls_) child->Handle();
-}
-
-TForm* TWinControl::ParentForm() {
-  TWinControl* control = this;
-  while (control->parent_) control = control->parent_;
-  return dynamic_cast<TForm*>(control);
 }
 
 TWinControl* TWinControl::FromHandle(HWND window) {

@@ -4,9 +4,7 @@
 #include <windows.h>
 
 #include "vcl/Classes.h"
-#include "vcl/SysUtils.h"
-
-class TForm;
+#include "rtl/SysUtils.h"
 
 enum TCursor { crDefault, crHandPoint };
 enum TAlign { alNone, alClient };
@@ -26,7 +24,6 @@ class TWinControl : public TComponent {
   LRESULT Perform(UINT message, WPARAM wParam, LPARAM lParam) { return WndProc(message, wParam, lParam); }
 
   TWinControl* Parent() const { return parent_; }
-  TForm* ParentForm();
   const std::vector<TWinControl*>& Controls() const { return controls_; }
 
   TAlign Align = alNone;

@@ -4,7 +4,7 @@
 #include <commdlg.h>
 
 #include "vcl/Classes.h"
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 // Options of a file dialog, as a bit set; each member is the dialog flag of the same meaning.
 using TOpenOptions = DWORD;

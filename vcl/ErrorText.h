@@ -1,6 +1,6 @@
 // The texts of the error box and of the start-up error box.
 #pragma once
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 // The message with a full stop added when its last character's code is above that of the full stop.
 AnsiString ErrorBoxText(const AnsiString& message);

@@ -1,8 +1,8 @@
 // File-name helpers over ANSI names: a lead byte and its trail byte form one character, so a
 // trail byte that happens to be 0x5C is never taken for a backslash.
 #pragma once
-#include "storage/SystemLeadBytes.h"
-#include "vcl/SysUtils.h"
+#include "rtl/LeadBytes.h"
+#include "rtl/SysUtils.h"
 
 // The folder part of a file name: the text up to and including its last '\' or ':';
 // empty when it holds neither.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "vcl/Application.h"
 #include "vcl/Barrier.h"
 #include "vcl/Metrics.h"
 #include "vcl/Monitors.h"
@@ -35,12 +34,25 @@ TForm::TForm(TComponent* owner, const TFormSettings& settings)
     : TWinControl(owner, nullptr),
       settings_(settings),
       brush_(CreateColorBrush(settings.Color)),
-      font_(CreateFontFor(settings.Font)) {}
+      font_(CreateFontFor(settings.Font)) {
+  Forms().push_back(this);
+}
 
 TForm::~TForm() {
+  std::erase(Forms(), this);
   if (HandleAllocated()) DestroyWindow(Handle());
   DeleteObject(brush_);
   DeleteObject(font_);
+}
+
+std::vector<TForm*>& TForm::Forms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+TForm* GetParentForm(TWinControl* control) {
+  while (control->Parent()) control = control->Parent();
+  return dynamic_cast<TForm*>(control);
 }
 
 HWND TForm::CreateWindowHandle(HWND) {
@@ -48,7 +60,7 @@ HWND TForm::CreateWindowHandle(HWND) {
   const TBounds& b = settings_.Bounds;
   return CreateWindowExA(ExStyleOf(settings_), WindowClass, settings_.Caption, StyleOf(settings_),
                          ToScreenPixels(b.Left), ToScreenPixels(b.Top), ToScreenPixels(b.Width),
-                         ToScreenPixels(b.Height), Application ? Application->Handle() : nullptr, nullptr,
+                         ToScreenPixels(b.Height), ownerWindow_, nullptr,
                          GetModuleHandleA(nullptr), this);
 }
 
@@ -83,8 +95,8 @@ void TForm::Hide() {
 }
 
 void TForm::Close() {
-  if (Application && Application->MainForm() == this) {
-    Application->Terminate();
+  if (endProgram_) {
+    endProgram_();
   } else {
     Hide();
   }
@@ -112,9 +124,8 @@ void TForm::PlaceForShowing() {
 // Another visible, enabled window of the program takes the activation: a normal one first.
 void TForm::ActivateAnotherWindow() {
   HWND topMost = nullptr;
-  for (TComponent* component : Application->Components()) {
-    auto* form = dynamic_cast<TForm*>(component);
-    if (!form || form == this || !form->Visible() || !IsWindowEnabled(form->Handle())) continue;
+  for (TForm* form : Forms()) {
+    if (form == this || !form->Visible() || !IsWindowEnabled(form->Handle())) continue;
     if (!IsTopMost(form->Handle())) {
       SetForegroundWindow(form->Handle());
       return;

@@ -1,5 +1,7 @@
 // Top-level windows made from a form description.
 #pragma once
+#include <functional>
+
 #include "vcl/Controls.h"
 #include "vcl/Graphics.h"
 
@@ -29,10 +31,14 @@ class TForm : public TWinControl {
 
   void Show();
   void Hide();
-  void Close();
+  void Close();  // hides the form; for the main form it runs what SetCloseEndsProgram gave
   bool Visible() const;
   HFONT Font() const { return font_; }
 
+  // The window that owns the form's window; set before the window is created.
+  void SetOwnerWindow(HWND owner) { ownerWindow_ = owner; }
+  // Makes this the main form: closing it runs `endProgram` instead of hiding it.
+  void SetCloseEndsProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
   // Runs OnCreate once construction is complete; an error escaping it goes to the error box.
   void AfterConstruction();
   // Shows the window for the first time in the given show mode (the application's start).
@@ -52,9 +58,16 @@ class TForm : public TWinControl {
   void ActivateAnotherWindow();
   LRESULT ReflectToControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
+  static std::vector<TForm*>& Forms();  // every form alive, in order of creation
+
   TFormSettings settings_;
+  HWND ownerWindow_ = nullptr;
+  std::function<void()> endProgram_;
   HBRUSH brush_;
   HFONT font_;
   bool shownBefore_ = false;
   HWND lastFocused_ = nullptr;
 };
+
+// The form whose window holds the control: the top of its parent chain, when that is a form.
+TForm* GetParentForm(TWinControl* control);

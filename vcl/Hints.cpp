@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "vcl/Application.h"
 #include "vcl/Barrier.h"
+#include "vcl/Controls.h"
 #include "vcl/Monitors.h"
 #include "vcl/WindowClass.h"
 
@@ -82,7 +82,7 @@ void THintController::Cancel() {
 void THintController::StartWait() {
   EnsureWindow();
   state_ = State::Waiting;
-  SetTimer(window_, ShowTimer, static_cast<UINT>(Application->HintPause), nullptr);
+  SetTimer(window_, ShowTimer, static_cast<UINT>(Pause), nullptr);
 }
 
 void THintController::ShowHint() {
@@ -104,7 +104,7 @@ void THintController::ShowHint() {
   SetWindowPos(window_, HWND_TOPMOST, left, top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
   InvalidateRect(window_, nullptr, TRUE);
   state_ = State::Shown;
-  SetTimer(window_, HideTimer, static_cast<UINT>(Application->HintHidePause), nullptr);
+  SetTimer(window_, HideTimer, static_cast<UINT>(HidePause), nullptr);
 }
 
 void THintController::HideHint() {

@@ -1,15 +1,18 @@
-// The hint of the control under the pointer: shown after the application's HintPause of rest,
-// hidden after its HintHidePause, by any key, mouse button or wheel, or when the pointer leaves.
+// The hint of the control under the pointer: shown after Pause of rest, hidden after HidePause,
+// by any key, mouse button or wheel, or when the pointer leaves.
 #pragma once
 #include <windows.h>
 
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 class TWinControl;
 
 class THintController {
  public:
   ~THintController();
+
+  int Pause = 500;       // ms of rest before a hint appears
+  int HidePause = 2500;  // ms a hint stays
 
   void Observe(const MSG& message);  // every message the loop takes, before it is dispatched
   void Cancel();                     // hides the hint and forgets the control

@@ -24,11 +24,8 @@ int RunProgram(void (*mainRoutine)()) {
   new TApplication;
   try {
     mainRoutine();
-  } catch (const Exception& error) {
-    ShowStartupError(error);
-    exitCode = 1;
-  } catch (const std::bad_alloc&) {
-    ShowStartupError(EOutOfMemory(Messages::OutOfMemory));
+  } catch (...) {
+    ForCurrentException(ShowStartupError);
     exitCode = 1;
   }
   delete Application;

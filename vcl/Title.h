@@ -1,6 +1,6 @@
 // The application title, derived from the program file's name.
 #pragma once
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 // D:\Werkzeuge\NOTIZ.BLATT.EXE gives Notiz: the name after the last backslash, cut before its
 // first full stop, every character after the first in lower case (ANSI code page).

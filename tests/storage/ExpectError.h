@@ -2,7 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 template <typename Family, typename Call>
 void ExpectError(Call call, const char* className, const AnsiString& message) {

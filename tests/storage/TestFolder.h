@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/SysUtils.h"
+#include "rtl/SysUtils.h"
 
 class TestFolder {
  public:

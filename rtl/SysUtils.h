@@ -1,6 +1,7 @@
 // Exceptions every layer raises and the error box shows, and small text helpers.
 #pragma once
 #include <exception>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,24 @@ namespace Messages {
 inline constexpr const char* OutOfMemory = "Zu wenig Arbeitsspeicher";
 inline constexpr const char* ResourceNotFound = "Ressource %s nicht gefunden";
 }  // namespace Messages
+
+// Calls `use` with the exception being handled as the program's own error: a std::bad_alloc as
+// EOutOfMemory, another standard exception with its text, anything else with an empty message.
+// Only inside a catch block.
+template <class Use>
+void ForCurrentException(Use&& use) {
+  try {
+    throw;
+  } catch (const Exception& error) {
+    use(error);
+  } catch (const std::bad_alloc&) {
+    use(EOutOfMemory(Messages::OutOfMemory));
+  } catch (const std::exception& error) {
+    use(Exception(error.what()));
+  } catch (...) {
+    use(Exception(""));
+  }
+}
 
 // Replaces the one %s of a message pattern with the given text.
 inline AnsiString Format(const char* pattern, const AnsiString& text) {
