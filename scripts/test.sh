@@ -33,15 +33,13 @@ if [ "$(id -u)" -eq 0 ] && ! mountpoint -q "$full_disk"; then
 fi
 export ZORVANDEL_TEST_FULL_DISK="$full_disk"
 
-# The end-to-end tests leave screenshots here; they become the pictures in docs/.
+# The end-to-end tests leave pictures of the X screen here; scripts/screenshots.sh takes them
+# into docs/.
 export ZORVANDEL_SCREENSHOTS="$ROOT/build/screenshots"
 mkdir -p "$ZORVANDEL_SCREENSHOTS"
 
 status=0
 ctest --test-dir "$BUILD" --output-on-failure --timeout 300 || status=$?
-for bmp in "$ZORVANDEL_SCREENSHOTS"/*.bmp; do
-  [ -e "$bmp" ] && convert "$bmp" "$ROOT/docs/$(basename "$bmp" .bmp).png"
-done
 
 # Host build of the portable pieces: the line-break fuzzer under sanitizers, for a bounded time.
 ensure_packages clang libclang-rt-14-dev libbenchmark-dev

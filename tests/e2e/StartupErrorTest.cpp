@@ -17,6 +17,7 @@ TEST(StartupError, BoxNamesClassModuleAddressAndMessageThenExitCodeOne) {
   EXPECT_TRUE(std::regex_match(text, std::regex("Exception EResNotFound in Modul StartupFailure\\.exe bei [0-9A-F]+\\.\n"
                                                 "Ressource TFailingForm nicht gefunden\\.")))
       << text;
+  EXPECT_TRUE(PaintedOnScreen(box, GetSysColor(COLOR_BTNFACE), 0.5, GetSysColor(COLOR_BTNTEXT)));
 
   ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; }));
   PressKeys({VK_RETURN});

@@ -33,6 +33,7 @@ TEST_P(FailedCommand, ShowsTheErrorBoxKeepsTheNotesDialogAndProposesTheFailedNam
   expected.replace(expected.find("%s"), 2, name);
   EXPECT_EQ(Caption(box), "Zorvandel");
   EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), expected);
+  EXPECT_TRUE(PaintedOnScreen(box, GetSysColor(COLOR_BTNFACE), 0.5, GetSysColor(COLOR_BTNTEXT)));
   EXPECT_TRUE(IsVisible(notes));
   EXPECT_FALSE(IsWindowEnabled(notes));
   EXPECT_FALSE(IsTopMost(notes));

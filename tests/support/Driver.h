@@ -13,13 +13,14 @@
 // Wait.h: WaitUntil(condition, timeout), polling.
 // ProgramWindows.h: windows of a process by class and caption, text, rectangle, styles, focus.
 // Input.h: mouse and keyboard through SendInput.
-// Screenshot.h: the desktop as a 24-bit BMP.
+// XScreen.h: pixels and pictures of the X screen as a person sees it; PaintCheck.h: painted there.
 #pragma once
 #include "tests/support/Input.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProgramWindows.h"
 #include "tests/support/RunningProgram.h"
-#include "tests/support/Screenshot.h"
+#include "tests/support/PaintCheck.h"
+#include "tests/support/XScreen.h"
 #include "tests/support/Wait.h"
 
 namespace driver {

@@ -1,0 +1,43 @@
+// Checks that a window is painted on the X screen: its client area shows its background colour
+// and some of its ink (text, lines), as the program draws them, within a moment of showing.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/Wait.h"
+#include "tests/support/XScreen.h"
+
+namespace driver {
+
+inline RECT ClientRectOnScreen(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return client;
+}
+
+// `minBackground` is the least share of the client area in `background`; `ink` must show too,
+// unless it is CLR_INVALID (an area of one colour).
+inline ::testing::AssertionResult PaintedOnScreen(HWND window, COLORREF background, double minBackground,
+                                                  COLORREF ink = CLR_INVALID) {
+  const RECT area = ClientRectOnScreen(window);
+  double backgroundShare = 0, inkShare = 0;
+  const bool painted = WaitUntil(
+      [&] {
+        const auto pixels = ReadXScreen(area);
+        if (!pixels) return false;
+        backgroundShare = pixels->ShareOf(background);
+        inkShare = ink == CLR_INVALID ? 1 : pixels->ShareOf(ink);
+        return backgroundShare >= minBackground && inkShare > 0;
+      },
+      5s);
+  if (painted) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << ClassName(window) << " \"" << Caption(window)
+                                       << "\" on the X screen: background share " << backgroundShare
+                                       << ", ink share " << inkShare << ", black share "
+                                       << (ReadXScreen(area) ? ReadXScreen(area)->ShareOf(RGB(0, 0, 0)) : -1);
+}
+
+}  // namespace driver
