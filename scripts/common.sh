@@ -17,12 +17,14 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools googletest)
+BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools)
+TEST_PACKAGES=(googletest)
 WINE_PACKAGES=(wine wine64 fonts-wine)
 
+# Configures the Windows build and builds the given targets (everything without arguments).
 build_windows() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
-  cmake --build "$BUILD" -j "$(nproc)"
+  cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # A private Wine prefix inside the build folder, made once.

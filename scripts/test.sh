@@ -2,11 +2,13 @@
 # Installs what is missing, builds, starts a private X display and wineserver, runs every test and
 # stops what it started. Exits non-zero when any test fails.
 source "$(dirname "$0")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" xvfb imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]}" xvfb imagemagick openbox
 build_windows
 
 full_disk="$ROOT/build/fulldisk"
+OPENBOX_PID=""
 cleanup() {
+  if [ -n "$OPENBOX_PID" ]; then kill "$OPENBOX_PID" 2>/dev/null || true; fi
   stop_display
   mountpoint -q "$full_disk" 2>/dev/null && umount "$full_disk" || true
 }
@@ -40,6 +42,15 @@ mkdir -p "$ZORVANDEL_SCREENSHOTS"
 
 status=0
 ctest --test-dir "$BUILD" --output-on-failure --timeout 300 || status=$?
+
+# The painting cases once more under a window manager, which maps, frames and stacks the windows
+# itself. Wine's SendInput does not pass through it, so cases that depend on where the window
+# manager puts the focus stay with the run above.
+openbox --sm-disable >/dev/null 2>&1 &
+OPENBOX_PID=$!
+ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout 300 \
+  -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError|FailedCommand' || status=$?
+kill "$OPENBOX_PID" || true
 
 # Host build of the portable pieces: the line-break fuzzer under sanitizers, for a bounded time.
 ensure_packages clang libclang-rt-14-dev libbenchmark-dev

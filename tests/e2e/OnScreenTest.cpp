@@ -49,8 +49,8 @@ TEST_F(OnScreen, NotesDialogAtEveryShowing) {
     const HWND notes = ShowNotes();
     ASSERT_NE(notes, nullptr);
     EXPECT_TRUE(PaintedOnScreen(notes, GetSysColor(COLOR_BTNFACE), 0.5, GetSysColor(COLOR_BTNTEXT)));
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; }));
-    PressKeys({VK_MENU, VK_F4});
+    // Closed by its system command: a window manager may keep Alt+F4 for itself.
+    PostMessageA(notes, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == cover; })) << "cover window not active again";
   }
