@@ -31,6 +31,18 @@ TApplication::TApplication() : TComponent(nullptr), title_(TitleFromExeName(ExeN
                             GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
                             nullptr, GetModuleHandleA(nullptr), this);
   SetWindowLongPtrA(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  KeepTaskbarMenuToRestoreMinimiseClose();
+}
+
+// The taskbar button's menu is the application window's system menu. Of it only restore,
+// minimise and close mean something for a window that the user never sees.
+void TApplication::KeepTaskbarMenuToRestoreMinimiseClose() {
+  const HMENU menu = GetSystemMenu(handle_, FALSE);
+  for (int item = GetMenuItemCount(menu) - 1; item >= 0; --item) {
+    const UINT command = GetMenuItemID(menu, item);
+    if (command != SC_RESTORE && command != SC_MINIMIZE && command != SC_CLOSE) DeleteMenu(menu, item, MF_BYPOSITION);
+  }
+  InsertMenuA(menu, SC_CLOSE, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
 }
 
 TApplication::~TApplication() {
@@ -42,8 +54,9 @@ TApplication::~TApplication() {
 }
 
 AnsiString TApplication::ExeName() const {
-  char path[256] = {};
-  GetModuleFileNameA(nullptr, path, sizeof path - 1);
+  // At most 255 characters and the terminating NUL, which the spare byte guarantees on every system.
+  char path[257] = {};
+  GetModuleFileNameA(nullptr, path, 256);
   return path;
 }
 

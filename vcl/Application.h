@@ -45,6 +45,7 @@ class TApplication : public TComponent {
 
  private:
   void RegisterForm(TForm* form);
+  void KeepTaskbarMenuToRestoreMinimiseClose();
   bool ProcessMessage();
   bool IsDialogKey(const MSG& message);
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

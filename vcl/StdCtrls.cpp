@@ -103,7 +103,8 @@ LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CHAR:
-      if (wParam == '\t') return 0;  // Tab moves the focus; it never types
+      // The Tab key moves the focus and never types; Ctrl+I types a tab as in any edit control.
+      if (wParam == '\t' && GetKeyState(VK_TAB) < 0) return 0;
       break;
   }
   return TWinControl::WndProc(message, wParam, lParam);

@@ -11,7 +11,6 @@ std::vector<HWND> TopMostWindows(HWND applicationWindow, HWND mainWindow, TopMos
   for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
     if (scope == TopMostBand::AboveMainWindow && window == mainWindow) break;
     if (GetWindow(window, GW_OWNER) != applicationWindow || !IsTopMost(window)) continue;
-    if (scope == TopMostBand::AboveMainWindow && !IsWindowVisible(window)) continue;
     found.push_back(window);
   }
   return found;

@@ -13,3 +13,28 @@ TEST_F(ZorvandelTest, HintAppearsAfterRestAndAKeyHidesIt) {
   PressKeys({VK_SHIFT});
   EXPECT_TRUE(WaitUntil([&] { return !IsVisible(hint); }));
 }
+
+TEST_F(ZorvandelTest, EveryInputHidesTheHintAtOnce) {
+  const struct {
+    const char* label;
+    void (*send)();
+  } inputs[] = {
+      {"X button press", [] { SendMouseEvent(MOUSEEVENTF_XDOWN, XBUTTON1); }},
+      {"X button release", [] { SendMouseEvent(MOUSEEVENTF_XUP, XBUTTON1); }},
+      {"horizontal wheel", [] { SendMouseEvent(MOUSEEVENTF_HWHEEL, WHEEL_DELTA); }},
+      {"wheel", [] { SendMouseEvent(MOUSEEVENTF_WHEEL, WHEEL_DELTA); }},
+      {"key release", [] { ReleaseKey(VK_SHIFT); }},
+  };
+  for (const auto& input : inputs) {
+    SCOPED_TRACE(input.label);
+    MoveMouseGradually({5, 5});  // off the window: the next rest on the memo shows the hint again
+    MoveMouseGradually(OnMemo(-150, -60));
+    HWND hint = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+      const auto windows = TopLevelWindows(program->Id(), "THintWindow");
+      return !windows.empty() && IsVisible(hint = windows.front());
+    })) << "no hint after the pointer rested on the memo";
+    input.send();
+    EXPECT_TRUE(WaitUntil([&] { return !IsVisible(hint); }, 3s)) << "the hint waits for its hide pause";
+  }
+}

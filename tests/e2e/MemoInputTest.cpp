@@ -8,14 +8,22 @@ TEST_F(ZorvandelTest, TypedUmlautsArriveAsAnsiBytes) {
   EXPECT_EQ(MemoTextWhenItIs("Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC"), "Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC");
 }
 
-TEST_F(ZorvandelTest, TabChangesNothingAndEnterBreaksTheLine) {
+TEST_F(ZorvandelTest, TabAndShiftTabChangeNothingCtrlIInsertsATabAndEnterBreaksTheLine) {
   Type("ab");
   PressKeys({VK_TAB});
   Type("c");  // the text before it shows what the Tab did
   EXPECT_EQ(MemoTextWhenItIs("abc"), "abc");
   EXPECT_EQ(FocusOfThreadOf(cover), memo);
+  PressKeys({VK_SHIFT, VK_TAB});
+  Type("d");
+  EXPECT_EQ(MemoTextWhenItIs("abcd"), "abcd");
+  EXPECT_EQ(FocusOfThreadOf(cover), memo);
+
+  PressKeys({VK_CONTROL, 'I'});  // the edit control's own tab key
+  Type("e");
+  EXPECT_EQ(MemoTextWhenItIs("abcd\te"), "abcd\te");
 
   PressKeys({VK_RETURN});
-  Type("d");
-  EXPECT_EQ(MemoTextWhenItIs("abc\r\nd"), "abc\r\nd");
+  Type("f");
+  EXPECT_EQ(MemoTextWhenItIs("abcd\te\r\nf"), "abcd\te\r\nf");
 }

@@ -64,6 +64,18 @@ TEST_F(AlwaysOnTop, InactiveProgramTakesOutOnlyTheWindowsAboveTheCoverWindow) {
   SetApplicationActive(true);
 }
 
+TEST_F(AlwaysOnTop, InactiveProgramTakesOutAHiddenNotesDialogAboveTheCoverWindowToo) {
+  Form2->Show();
+  Form2->Close();
+  ASSERT_FALSE(IsWindowVisible(NotesDialog()));
+  ASSERT_TRUE(IsAbove(NotesDialog(), CoverWindow()));
+  SetApplicationActive(false);
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_FALSE(IsTopMost(NotesDialog()));
+  SetApplicationActive(true);
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+}
+
 TEST_F(AlwaysOnTop, TakeOutsNestAndOnlyTheMatchingPutBackRestores) {
   Form2->Show();
   EnableWindow(Application->Handle(), FALSE);  // a modal box: all out

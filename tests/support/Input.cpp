@@ -9,10 +9,11 @@ void Send(std::vector<INPUT> inputs) {
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
+INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = flags;
+  input.mi.mouseData = data;
   input.mi.dx = dx;
   input.mi.dy = dy;
   return input;
@@ -110,5 +111,9 @@ void PressKeys(std::initializer_list<WORD> virtualKeys) {
   for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) inputs.push_back(KeyInput(*key, true));
   Send(inputs);
 }
+
+void SendMouseEvent(DWORD flags, DWORD data) { Send({MouseInput(flags, 0, 0, data)}); }
+
+void ReleaseKey(WORD virtualKey) { Send({KeyInput(virtualKey, true)}); }
 
 }  // namespace driver

@@ -27,4 +27,9 @@ void Type(const std::string& text);
 // Presses the virtual keys in order and releases them in reverse: PressKeys({VK_MENU, VK_F4}).
 void PressKeys(std::initializer_list<WORD> virtualKeys);
 
+// One mouse event where the pointer is (MOUSEEVENTF_XDOWN with XBUTTON1, MOUSEEVENTF_HWHEEL with
+// a wheel distance...), and a key's release without its press.
+void SendMouseEvent(DWORD flags, DWORD data = 0);
+void ReleaseKey(WORD virtualKey);
+
 }  // namespace driver
