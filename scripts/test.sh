@@ -9,6 +9,7 @@ full_disk="$ROOT/build/fulldisk"
 OPENBOX_PID=""
 cleanup() {
   if [ -n "$OPENBOX_PID" ]; then kill "$OPENBOX_PID" 2>/dev/null || true; fi
+  declare -F stop_multimonitor_display >/dev/null && stop_multimonitor_display
   stop_display
   mountpoint -q "$full_disk" 2>/dev/null && umount "$full_disk" || true
 }
@@ -51,6 +52,28 @@ OPENBOX_PID=$!
 ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout 300 \
   -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError|FailedCommand' || status=$?
 kill "$OPENBOX_PID" || true
+
+# Two monitors, the second right of the primary one and then left of it. Wine reads the monitors
+# when its server starts, so each layout gets a server of its own.
+source "$ROOT/scripts/multimonitor.sh"
+ensure_packages "${MULTIMONITOR_PACKAGES[@]}"
+main_display="$DISPLAY"
+for layout in "1280x1024+0+0 1024x768+1280+0" "1280x1024+0+0 1024x768-1024+0"; do
+  echo "Two monitors: $layout"
+  wineserver -k 2>/dev/null && wineserver -w || true
+  # shellcheck disable=SC2086
+  if start_multimonitor_display $layout; then
+    wineserver -p </dev/null >/dev/null 2>&1 || true
+    wine cmd /c exit </dev/null >/dev/null 2>&1  # Wine's own processes, started off our output
+    timeout 300 wine "$BUILD/tests/multimonitor/multimonitor_test.exe" </dev/null || status=$?
+  else
+    echo "The display of two monitors did not start." >&2
+    status=1
+  fi
+  wineserver -k 2>/dev/null && wineserver -w || true
+  stop_multimonitor_display
+done
+export DISPLAY="$main_display"
 
 # Host build of the portable pieces: the line-break fuzzer under sanitizers, for a bounded time.
 ensure_packages clang libclang-rt-14-dev libbenchmark-dev
