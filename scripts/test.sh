@@ -45,12 +45,13 @@ status=0
 ctest --test-dir "$BUILD" --output-on-failure --timeout 300 || status=$?
 
 # The painting cases once more under a window manager, which maps, frames and stacks the windows
-# itself. Wine's SendInput does not pass through it, so cases that depend on where the window
-# manager puts the focus stay with the run above.
+# itself. Wine's SendInput does not pass through it, so cases whose clicks depend on where the
+# window manager puts the focus (the second showing of the notes dialog, the buttons that open
+# a file dialog) stay with the run above.
 openbox --sm-disable >/dev/null 2>&1 &
 OPENBOX_PID=$!
 ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout 300 \
-  -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError|FailedCommand' || status=$?
+  -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError' || status=$?
 kill "$OPENBOX_PID" || true
 
 # Two monitors, the second right of the primary one and then left of it. Wine reads the monitors
