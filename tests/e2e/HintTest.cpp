@@ -5,11 +5,8 @@ using namespace driver;
 
 TEST_F(ZorvandelTest, HintAppearsAfterRestAndAKeyHidesIt) {
   MoveMouseGradually(OnMemo(-150, -60));
-  HWND hint = nullptr;
-  ASSERT_TRUE(WaitUntil([&] {
-    const auto windows = TopLevelWindows(program->Id(), "THintWindow");
-    return !windows.empty() && IsVisible(hint = windows.front());
-  })) << "no hint after the pointer rested on the memo";
+  const HWND hint = HintWhenShown();
+  ASSERT_NE(hint, nullptr) << "no hint after the pointer rested on the memo";
   PressKeys({VK_SHIFT});
   EXPECT_TRUE(WaitUntil([&] { return !IsVisible(hint); }));
 }
@@ -29,11 +26,8 @@ TEST_F(ZorvandelTest, EveryInputHidesTheHintAtOnce) {
     SCOPED_TRACE(input.label);
     MoveMouseGradually({5, 5});  // off the window: the next rest on the memo shows the hint again
     MoveMouseGradually(OnMemo(-150, -60));
-    HWND hint = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-      const auto windows = TopLevelWindows(program->Id(), "THintWindow");
-      return !windows.empty() && IsVisible(hint = windows.front());
-    })) << "no hint after the pointer rested on the memo";
+    const HWND hint = HintWhenShown();
+    ASSERT_NE(hint, nullptr) << "no hint after the pointer rested on the memo";
     input.send();
     EXPECT_TRUE(WaitUntil([&] { return !IsVisible(hint); }, 3s)) << "the hint waits for its hide pause";
   }

@@ -18,11 +18,8 @@ class OnScreen : public ZorvandelTest {
 
   HWND ShowHint(POINT at) {
     MoveMouseGradually(at);
-    HWND hint = nullptr;
-    EXPECT_TRUE(WaitUntil([&] {
-      const auto windows = TopLevelWindows(program->Id(), "THintWindow");
-      return !windows.empty() && IsVisible(hint = windows.front());
-    })) << "no hint after the pointer rested on the memo";
+    const HWND hint = HintWhenShown();
+    EXPECT_NE(hint, nullptr) << "no hint after the pointer rested on the memo";
     return hint;
   }
 };

@@ -17,6 +17,15 @@ POINT ZorvandelTest::OnMemo(int dx, int dy) const {
   return {centre.x + dx, centre.y + dy};
 }
 
+HWND ZorvandelTest::HintWhenShown() const {
+  HWND hint = nullptr;
+  WaitUntil([&] {
+    const auto windows = TopLevelWindows(program->Id(), "THintWindow");
+    return !windows.empty() && IsVisible(hint = windows.front());
+  });
+  return hint && IsVisible(hint) ? hint : nullptr;
+}
+
 std::string ZorvandelTest::MemoTextWhenItIs(const std::string& expected) const {
   std::string text;
   WaitUntil([&] { return (text = Text(memo)) == expected; });

@@ -14,6 +14,8 @@ class ZorvandelTest : public ::testing::Test {
   void Launch(const std::string& exe);
   // A point on the memo, `dx`/`dy` pixels from its centre.
   POINT OnMemo(int dx = 0, int dy = 0) const;
+  // The program's hint window once it is shown, or nullptr after the timeout.
+  HWND HintWhenShown() const;
   // The memo's text once it equals `expected`, or its last text after the timeout.
   std::string MemoTextWhenItIs(const std::string& expected) const;
 
