@@ -6,12 +6,15 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]
 build_windows
 
 full_disk="$ROOT/build/fulldisk"
+few_inodes="$ROOT/build/fewinodes"
 OPENBOX_PID=""
 cleanup() {
   if [ -n "$OPENBOX_PID" ]; then kill "$OPENBOX_PID" 2>/dev/null || true; fi
   declare -F stop_multimonitor_display >/dev/null && stop_multimonitor_display
   stop_display
-  mountpoint -q "$full_disk" 2>/dev/null && umount "$full_disk" || true
+  for disk in "$full_disk" "$few_inodes"; do
+    mountpoint -q "$disk" 2>/dev/null && umount "$disk" || true
+  done
 }
 trap cleanup EXIT
 start_display
@@ -29,12 +32,14 @@ wine reg add "$x11" /v Managed /d N /f >/dev/null 2>&1
 wine reg add "$x11" /v Decorated /d N /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\AppDefaults\Zorvandel.exe\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
 
-# A tiny file system that fills up for real, for the disk-full tests (needs root).
-mkdir -p "$full_disk"
-if [ "$(id -u)" -eq 0 ] && ! mountpoint -q "$full_disk"; then
-  mount -t tmpfs -o size=64k tmpfs "$full_disk"
+# Tiny file systems that fill up for real (needs root): one runs out of room, the other out of
+# inodes (files) long before room.
+mkdir -p "$full_disk" "$few_inodes"
+if [ "$(id -u)" -eq 0 ]; then
+  mountpoint -q "$full_disk" || mount -t tmpfs -o size=64k tmpfs "$full_disk"
+  mountpoint -q "$few_inodes" || mount -t tmpfs -o size=256k,nr_inodes=16 tmpfs "$few_inodes"
 fi
-export ZORVANDEL_TEST_FULL_DISK="$full_disk"
+export ZORVANDEL_TEST_FULL_DISK="$full_disk" ZORVANDEL_TEST_FEW_INODES="$few_inodes"
 
 # The end-to-end tests leave pictures of the X screen here; scripts/screenshots.sh takes them
 # into docs/.

@@ -25,6 +25,8 @@ class TFileStream {
  public:
   // Opens or creates the file; EFCreateError (fmCreate) or EFOpenError when the system refuses.
   TFileStream(const AnsiString& fileName, unsigned mode);
+  // Takes over a file already open, at its current position.
+  explicit TFileStream(FileHandle file) : handle_(std::move(file)) {}
 
   std::int64_t Size() const;
   std::int64_t Position() const;

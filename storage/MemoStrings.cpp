@@ -1,10 +1,10 @@
 #include "storage/MemoStrings.h"
 
 #include <cstdint>
-#include <new>
 
-#include "storage/FileReplacement.h"
 #include "storage/FileStream.h"
+#include "storage/MemoryCheck.h"
+#include "storage/SafeSave.h"
 #include "storage/StreamErrors.h"
 #include "storage/SystemLeadBytes.h"
 
@@ -12,20 +12,6 @@ namespace {
 
 // The memo's text length is an int: files from this size on cannot be loaded.
 constexpr std::int64_t kTooLargeFileSize = std::int64_t{1} << 31;
-
-// Runs the action, reporting exhausted memory as the program's own error.
-template <typename Action>
-auto WithMemoryCheck(Action action) {
-  try {
-    return action();
-  } catch (const std::bad_alloc&) {
-    throw EOutOfMemory(Messages::OutOfMemory);
-  }
-}
-
-AnsiString TextOfSize(std::size_t size) {
-  return WithMemoryCheck([size] { return AnsiString(size, '\0'); });
-}
 
 class UpdateScope {
  public:
@@ -68,10 +54,7 @@ void TMemoStrings::EndUpdate() {
 }
 
 void TMemoStrings::SaveToFile(const AnsiString& fileName) {
-  const AnsiString text = GetTextStr();
-  FileReplacement replacement(fileName);
-  replacement.Write(text);
-  replacement.Commit();
+  SaveFileSafely(fileName, GetTextStr());
 }
 
 void TMemoStrings::LoadFromFile(const AnsiString& fileName) {

@@ -1,7 +1,6 @@
 // Saves the system refuses, each provoked for real: the error, and that nothing was damaged.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "CaseName.h"
@@ -92,21 +91,8 @@ TEST_P(SaveFailureTest, RefusesBeforeWritingAndKeepsTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, SaveFailureTest, testing::ValuesIn(kRefusals), CaseName());
 
-// A 64 KiB file system that fills up (see scripts/test.sh); its Linux path under Wine's Z: drive.
-std::optional<AnsiString> FullDiskFolder() {
-  const char* path = std::getenv("ZORVANDEL_TEST_FULL_DISK");
-  if (!path || !*path) return std::nullopt;
-  AnsiString folder = AnsiString("Z:") + path + "\\";
-  for (char& c : folder) c = c == '/' ? '\\' : c;
-  ULARGE_INTEGER total{};
-  if (!GetDiskFreeSpaceExA(folder.c_str(), nullptr, &total, nullptr) || total.QuadPart > 1024 * 1024) {
-    return std::nullopt;
-  }
-  return folder;
-}
-
 TEST_F(SaveFailureTest, FullDiskFailsWithAWriteErrorAndKeepsTheOldFile) {
-  const auto disk = FullDiskFolder();
+  const auto disk = SmallDiskFolder("ZORVANDEL_TEST_FULL_DISK");
   if (!disk) GTEST_SKIP() << "no small file system at ZORVANDEL_TEST_FULL_DISK";
   TestFolder folder(*disk);
   WriteBytes(folder / "notes.txt", kOldContent);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -43,10 +44,12 @@ TestFolder::TestFolder(const AnsiString& parent) {
 
 TestFolder::~TestFolder() { RemoveTree(path_); }
 
-std::vector<AnsiString> TestFolder::Entries() const {
+std::vector<AnsiString> TestFolder::Entries() const { return EntriesOf(path_); }
+
+std::vector<AnsiString> EntriesOf(const AnsiString& folder) {
   std::vector<AnsiString> names;
   WIN32_FIND_DATAA entry;
-  const HANDLE search = FindFirstFileA((path_ + "*").c_str(), &entry);
+  const HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
     const AnsiString name = entry.cFileName;
@@ -55,6 +58,18 @@ std::vector<AnsiString> TestFolder::Entries() const {
   FindClose(search);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::optional<AnsiString> SmallDiskFolder(const char* variable) {
+  const char* path = std::getenv(variable);
+  if (!path || !*path) return std::nullopt;
+  AnsiString folder = AnsiString("Z:") + path + "\\";
+  for (char& c : folder) c = c == '/' ? '\\' : c;
+  ULARGE_INTEGER total{};
+  if (!GetDiskFreeSpaceExA(folder.c_str(), nullptr, &total, nullptr) || total.QuadPart > 1024 * 1024) {
+    return std::nullopt;
+  }
+  return folder;
 }
 
 void WriteBytes(const AnsiString& fileName, const AnsiString& bytes) {

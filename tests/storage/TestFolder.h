@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ class TestFolder {
  private:
   AnsiString path_;  // ends in a backslash
 };
+
+// The names of a folder's entries (a path ending in a backslash), sorted.
+std::vector<AnsiString> EntriesOf(const AnsiString& folder);
+
+// A folder on the small file system that scripts/test.sh mounts at the path in the environment
+// variable, as Wine's Z: drive shows it; nullopt when there is none.
+std::optional<AnsiString> SmallDiskFolder(const char* variable);
 
 void WriteBytes(const AnsiString& fileName, const AnsiString& bytes);
 AnsiString ReadBytes(const AnsiString& fileName);

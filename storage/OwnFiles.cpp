@@ -1,0 +1,55 @@
+#include "storage/OwnFiles.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kNewContentSuffix = ".tmp";
+constexpr const char* kBackupSuffix = ".bak";
+
+AnsiString OwnName(const AnsiString& folder, unsigned long processId, const char* suffix) {
+  char name[24];
+  std::snprintf(name, sizeof name, "zv%lx%s", processId, suffix);
+  return folder + name;
+}
+
+bool IsRunning(DWORD processId) {
+  if (processId == GetCurrentProcessId()) return false;  // saves never overlap within one process
+  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!process) return GetLastError() == ERROR_ACCESS_DENIED;  // runs, but belongs to someone else
+  DWORD exitCode = 0;
+  const bool running = GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
+  CloseHandle(process);
+  return running;
+}
+
+// The process id in an own file's name, or 0 for any other name.
+DWORD ProcessIdIn(const char* name) {
+  unsigned long processId = 0;
+  int length = 0;
+  if (std::sscanf(name, "zv%lx.tmp%n", &processId, &length) != 1 || name[length] != '\0') return 0;
+  return OwnName("", processId, kNewContentSuffix) == name ? processId : 0;
+}
+
+}  // namespace
+
+AnsiString NewContentName(const AnsiString& folder, unsigned long processId) {
+  return OwnName(folder, processId, kNewContentSuffix);
+}
+
+AnsiString BackupName(const AnsiString& folder, unsigned long processId) {
+  return OwnName(folder, processId, kBackupSuffix);
+}
+
+void RemoveStaleNewContentFiles(const AnsiString& folder) {
+  WIN32_FIND_DATAA entry;
+  const HANDLE search = FindFirstFileA((folder + "zv*.tmp").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const DWORD processId = ProcessIdIn(entry.cFileName);
+    if (processId != 0 && !IsRunning(processId)) DeleteFileA((folder + entry.cFileName).c_str());
+  } while (FindNextFileA(search, &entry));
+  FindClose(search);
+}
