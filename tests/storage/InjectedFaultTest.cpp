@@ -20,11 +20,32 @@ BOOL WINAPI ReadHalf(HANDLE file, LPVOID buffer, DWORD count, LPDWORD read, LPOV
   return ReadFile(file, buffer, count / 2, read, overlapped);
 }
 
-TEST_F(InjectedFaultTest, ShortReadLoadsTheBytesDelivered) {
+BOOL WINAPI FailToRead(HANDLE, LPVOID, DWORD, LPDWORD read, LPOVERLAPPED) {
+  *read = 0;
+  SetLastError(ERROR_READ_FAULT);
+  return FALSE;
+}
+
+// No read error exists on the load road: what was delivered is the text.
+TEST_F(InjectedFaultTest, ShortOrFailedReadLoadsTheBytesDelivered) {
+  const struct {
+    decltype(&::ReadFile) read;
+    AnsiString text;
+  } cases[] = {{&ReadHalf, "ab\r\n"}, {&FailToRead, ""}};
   WriteBytes(notes, "ab\ncdef");
-  const ScopedTransfer transfer({.Read = &ReadHalf});
-  memo.lines.LoadFromFile(notes);
-  EXPECT_EQ(memo.Text(), "ab\r\n");
+  for (const auto& [read, text] : cases) {
+    memo.Put("kept text");
+    memo.recorder.redrawSwitches.clear();
+    const DWORD handles = OpenHandleCount();
+    {
+      const ScopedTransfer transfer({.Read = read});
+      memo.lines.LoadFromFile(notes);
+    }
+    EXPECT_EQ(memo.Text(), text);
+    EXPECT_EQ(OpenHandleCount(), handles);
+    EXPECT_EQ(memo.recorder.redrawSwitches, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ReadBytes(notes), "ab\ncdef");
+  }
 }
 
 TEST_F(InjectedFaultTest, RefusedTextRaisesAndLeavesTheMemoAsItWas) {

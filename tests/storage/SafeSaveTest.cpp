@@ -44,6 +44,8 @@ TEST_F(SafeSaveTest, SymbolicLinkStaysAndItsTargetGetsTheText) {
   EXPECT_EQ(ReadBytes(target), kNewText);
   EXPECT_EQ(ReadBytes(notes), kNewText);
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"elsewhere", "notes.txt"}));
+  // Wine cannot delete a link whose target is gone, so it goes first.
+  RunUnixShell("rm " + UnixPath(notes));
 }
 
 TEST_F(SafeSaveTest, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {

@@ -29,7 +29,10 @@ AnsiString PlainUnixPath(const AnsiString& windowsName) {
 
 }  // namespace
 
-AnsiString UnixPath(const AnsiString& windowsName) { return "'" + PlainUnixPath(windowsName) + "'"; }
+AnsiString UnixPath(const AnsiString& windowsName) {
+  AnsiString quoted = "'";
+  return quoted.append(PlainUnixPath(windowsName)).append("'");
+}
 
 AnsiString RunUnixShell(const AnsiString& command) {
   // Wine does not wait for a Unix program, so the script marks its own end with a file.

@@ -1,0 +1,81 @@
+// Memory running out at each step of a load and a save that needs a large block: the error, and
+// that the memo and the file stay as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CaseName.h"
+#include "ExpectError.h"
+#include "FailingAllocation.h"
+#include "TestFolder.h"
+#include "TestMemo.h"
+
+namespace {
+
+// 64 KiB of lines ended by LF alone, so that a load makes an adjusted copy.
+AnsiString FileWithLfLines() {
+  AnsiString bytes;
+  while (bytes.size() < 64 * 1024) bytes += AnsiString(63, 'f') + "\n";
+  return bytes;
+}
+
+const AnsiString kFile = FileWithLfLines();
+const AnsiString kAdjusted = [] {
+  AnsiString adjusted;
+  for (const char byte : kFile) adjusted += byte == '\n' ? AnsiString("\r\n") : AnsiString(1, byte);
+  return adjusted;
+}();
+constexpr std::size_t kLargeBlock = 60 * 1024;  // the file, its copies and the memo text; nothing else
+
+struct Step {
+  const char* label;
+  bool load;       // else save
+  int ordinal;     // which large block fails
+  bool hardLinked; // a second name for the file: a save rewrites it in place
+};
+
+const Step kSteps[] = {
+    {"load, the file's bytes", true, 1, false},
+    {"load, the adjusted text", true, 2, false},
+    {"load, the memo text for the comparison", true, 3, false},
+    {"save, fetching the memo text", false, 1, false},
+    {"save in place, the old content", false, 2, true},
+};
+
+class OutOfMemoryTest : public testing::TestWithParam<Step> {};
+
+TEST_P(OutOfMemoryTest, RaisesAndLeavesMemoAndFileAsTheyWere) {
+  const Step& step = GetParam();
+  TestFolder folder;
+  TestMemo memo;
+  const AnsiString notes = folder / "notes.txt";
+  WriteBytes(notes, kFile);
+  if (step.hardLinked) {
+    ASSERT_TRUE(CreateHardLinkA((folder / "second.txt").c_str(), notes.c_str(), nullptr));
+  }
+  // As long as the adjusted text, so that a load fetches the memo text to compare; in short
+  // lines, which the edit control lays out fast.
+  AnsiString memoText = kAdjusted;
+  std::replace(memoText.begin(), memoText.end(), 'f', 'm');
+  memo.Put(memoText);
+  const std::vector<AnsiString> entries = folder.Entries();
+  const DWORD handles = OpenHandleCount();
+  {
+    const FailingAllocation failing(kLargeBlock, step.ordinal);
+    ExpectError<EHeapException>(
+        [&] { step.load ? memo.lines.LoadFromFile(notes) : memo.lines.SaveToFile(notes); }, "EOutOfMemory",
+        Messages::OutOfMemory);
+    EXPECT_TRUE(failing.Happened());
+  }
+  EXPECT_EQ(OpenHandleCount(), handles);
+  EXPECT_EQ(memo.Text(), memoText);
+  EXPECT_EQ(memo.recorder.replacements, 0);
+  EXPECT_EQ(memo.changeNotifications, 0);
+  EXPECT_EQ(memo.recorder.redrawSwitches, (step.load ? std::vector<bool>{false, true} : std::vector<bool>{}));
+  EXPECT_EQ(ReadBytes(notes), kFile);
+  EXPECT_EQ(folder.Entries(), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, testing::ValuesIn(kSteps), CaseName());
+
+}  // namespace
