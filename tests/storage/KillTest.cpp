@@ -28,6 +28,13 @@ bool IsComplete(const AnsiString& bytes) {
 
 bool Exists(const AnsiString& fileName) { return GetFileAttributesA(fileName.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// The file's size; 0 also when it does not exist.
+std::uint64_t SizeOf(const AnsiString& fileName) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(fileName.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+}
+
 class SavingChild {
  public:
   explicit SavingChild(const AnsiString& target) {
@@ -54,11 +61,11 @@ class SavingChild {
   DWORD Id() const { return process_.dwProcessId; }
   bool Started() const { return started_; }
 
-  // Waits until the file appears (a stage of the save has begun), lets a random moment pass and
-  // ends the process. False when the file did not appear within the bound.
-  bool KillOnceExists(const AnsiString& fileName, std::mt19937& random) {
+  // Waits until the file has at least the size (a stage of the save has begun), lets a random
+  // moment pass and ends the process. False when the file did not grow so within the bound.
+  bool KillOnceReaches(const AnsiString& fileName, std::uint64_t size, std::mt19937& random) {
     const auto start = std::chrono::steady_clock::now();
-    while (!Exists(fileName)) {
+    while (!Exists(fileName) || SizeOf(fileName) < size) {
       if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) return false;
     }
     const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 30000);
@@ -108,7 +115,10 @@ TEST_P(KillTest, LeavesTheFileCompleteAndTheNextSaveCleansUp) {
     const AnsiString stageOfChild =
         kill.hardLinked ? BackupName(folder / "", child.Id()) : NewContentName(folder / "", child.Id());
     previousStage = stageOfChild;
-    ASSERT_TRUE(child.KillOnceExists(stageOfChild, random)) << "round " << rounds;
+    // A rewrite in place is ended once its backup is complete, so that the kills fall into the
+    // rewriting itself; a new file, from its very creation on.
+    const std::uint64_t stageSize = kill.hardLinked ? kTextKiB * 1024 : 0;
+    ASSERT_TRUE(child.KillOnceReaches(stageOfChild, stageSize, random)) << "round " << rounds;
     killedBeforeTheEnd += Exists(stageOfChild);
     if (!Exists(target)) {
       ++targetsMissing;
