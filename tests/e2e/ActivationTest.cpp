@@ -27,13 +27,6 @@ bool PumpUntil(Condition&& condition) {
     return condition();
   });
 }
-
-bool IsAbove(HWND upper, HWND lower) {
-  for (HWND window = GetWindow(lower, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV)) {
-    if (window == upper) return true;
-  }
-  return false;
-}
 }  // namespace
 
 TEST_F(ZorvandelTest, SwitchingAwayTakesTheNotesDialogAboveTheCoverOutOfTheBandShownOrHidden) {

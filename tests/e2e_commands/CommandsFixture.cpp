@@ -18,6 +18,8 @@ HWND CommandsTest::ShowNotes() {
   Click(OnMemo(), Button::Right);
   EXPECT_TRUE(WaitUntil([&] { return IsVisible(notes = NotesWindow(program->Id())); }));
   EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active";
+  // Activation comes before the raise to the top of the band: a click before it may hit the memo.
+  EXPECT_TRUE(WaitUntil([&] { return IsAbove(notes, cover); })) << "notes dialog below the cover window";
   return notes;
 }
 

@@ -72,7 +72,7 @@ class TwoMonitors : public ::testing::Test {
     Click(OnMemo(), Button::Right);
     HWND notes = nullptr;
     EXPECT_TRUE(WaitUntil([&] { return IsVisible(notes = NotesWindow(program->Id())); }));
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; }));
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes && IsAbove(notes, cover); }));
     return notes;
   }
 

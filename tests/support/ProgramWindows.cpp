@@ -108,6 +108,13 @@ bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_E
 bool IsToolWindow(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }
 bool IsVisible(HWND window) { return window && IsWindowVisible(window); }
 
+bool IsAbove(HWND upper, HWND lower) {
+  for (HWND window = GetWindow(lower, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV)) {
+    if (window == upper) return true;
+  }
+  return false;
+}
+
 std::pair<int, int> Selection(HWND edit) {
   DWORD_PTR packed = 0;
   SendMessageTimeoutA(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &packed);

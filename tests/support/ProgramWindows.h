@@ -37,6 +37,8 @@ RECT WindowRect(HWND window);
 bool IsTopMost(HWND window);
 bool IsToolWindow(HWND window);
 bool IsVisible(HWND window);
+// True when `upper` lies above `lower` in the Z-order.
+bool IsAbove(HWND upper, HWND lower);
 
 // An edit control's selection [start, end) in characters.
 std::pair<int, int> Selection(HWND edit);
