@@ -23,7 +23,9 @@ class RunningProgram {
   std::chrono::steady_clock::time_point StartTime() const { return started_; }
 
   // Waits for the process to end by itself; its exit code, or nothing after `timeout`.
-  std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Without a window manager Wine waits two seconds for each visible window at the end, and a
+  // busy machine adds more: the bound is generous.
+  std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
   bool Running() const;
 
  private:
