@@ -17,7 +17,7 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix mingw-w64-tools)
+BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-tools)
 TEST_PACKAGES=(googletest)
 WINE_PACKAGES=(wine wine64 fonts-wine)
 

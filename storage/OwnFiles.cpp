@@ -4,15 +4,15 @@
 
 #include <cstdio>
 
+#include "storage/HexText.h"
+
 namespace {
 
 constexpr const char* kNewContentSuffix = ".tmp";
 constexpr const char* kBackupSuffix = ".bak";
 
 AnsiString OwnName(const AnsiString& folder, unsigned long processId, const char* suffix) {
-  char name[24];
-  std::snprintf(name, sizeof name, "zv%lx%s", processId, suffix);
-  return folder + name;
+  return folder + "zv" + HexText(processId) + suffix;
 }
 
 bool IsRunning(DWORD processId) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "tests/dialogs/FileDialogView.h"
 #include "tests/support/Wait.h"
+#include "tests/support/WatcherThread.h"
 
 namespace {
 // Handles this thread's messages until the condition holds (at most a few seconds).
@@ -70,7 +70,7 @@ void NotesDialogShown::Configure(TOpenDialog& dialog, const AnsiString& folder) 
 SeenDialog NotesDialogShown::Run(TOpenDialog& dialog, const Answer& answer, bool& result) {
   SeenDialog seen;
   std::atomic<bool> returned{false};
-  std::thread watcher([&] {
+  WatcherThread watcher([&] {
     HWND found = nullptr;
     if (!driver::WaitUntil([&] { return returned || (found = filedialog::Find(GetCurrentProcessId())); })) return;
     if (!found) return;

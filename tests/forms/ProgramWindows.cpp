@@ -2,7 +2,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
+
+#include "tests/support/WatcherThread.h"
 
 void ProgramWindows::SetUp() {
   new TApplication;
@@ -77,7 +78,7 @@ SeenBox AnswerMessageBox(const std::function<void()>& action) {
   const HWND cover = Form1 ? Form1->Handle() : nullptr;
   const HWND notes = Form2 ? Form2->Handle() : nullptr;
   const HWND application = Application->Handle();
-  std::thread watcher([&] {
+  WatcherThread watcher([&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done && std::chrono::steady_clock::now() < deadline) {
       if (const HWND box = FindMessageBox()) {
