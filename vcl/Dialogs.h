@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "vcl/Classes.h"
+#include "vcl/FileDialogLibrary.h"
 #include "rtl/SysUtils.h"
 
 // Options of a file dialog, as a bit set; each member is the dialog flag of the same meaning.
@@ -58,7 +59,7 @@ class TOpenDialog : public TComponent {
   bool Execute();
 
  protected:
-  virtual BOOL RunPlatformDialog(OPENFILENAMEA& settings) { return GetOpenFileNameA(&settings); }
+  virtual BOOL RunPlatformDialog(OPENFILENAMEA& settings) { return RunOpenFileDialog(settings); }
 };
 
 // The save dialog: the same settings and results over the platform's save dialog.
@@ -67,5 +68,5 @@ class TSaveDialog : public TOpenDialog {
   using TOpenDialog::TOpenDialog;
 
  protected:
-  BOOL RunPlatformDialog(OPENFILENAMEA& settings) override { return GetSaveFileNameA(&settings); }
+  BOOL RunPlatformDialog(OPENFILENAMEA& settings) override { return RunSaveFileDialog(settings); }
 };
