@@ -24,7 +24,7 @@ sections() {
       if (file == "" || address ~ /^0x0+$/ || size !~ /^0x/ || hex(size) == 0) next
       part = file
       if (file ~ /\.res$|\.rc\./) part = "resources"
-      else if (file ~ /ltrans|CMakeFiles|\/lib(forms|vcl|storage)\.a/) part = "own code"
+      else if (file ~ /ltrans|CMakeFiles|\/lib(forms|vcl|storage|rtl)\.a/) part = "own code"
       else if (file ~ /libstdc\+\+\.a/) {
         part = "libstdc++"
         member = file; sub(/.*\(/, "", member); sub(/\)$/, "", member)

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "storage/HexText.h"
+#include "rtl/HexText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "storage/HexText.h"
+#include "rtl/HexText.h"
 
 AnsiString ErrorBoxText(const AnsiString& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + '.';
