@@ -23,7 +23,8 @@ sections() {
       pending = 0
       if (file == "" || address ~ /^0x0+$/ || size !~ /^0x/ || hex(size) == 0) next
       part = file
-      if (file ~ /\.res$|\.rc\./) part = "resources"
+      if (file == "dll") part = "base relocations"
+      else if (file ~ /\.res$|\.rc\./) part = "resources"
       else if (file ~ /ltrans|CMakeFiles|\/lib(forms|vcl|storage|rtl)\.a/) part = "own code"
       else if (file ~ /libstdc\+\+\.a/) {
         part = "libstdc++"

@@ -43,10 +43,9 @@ TEST_F(Executable, CarriesTheManifestFileUnchanged) {
   EXPECT_EQ(manifest, FileBytes(driver::WindowsPath(MANIFEST_LINUX_PATH)));
 }
 
-TEST_F(Executable, ManifestAsksForCommonControls6AndTheCallersRightsOnWindows7To11) {
+TEST_F(Executable, ManifestAsksForTheCallersRightsOnWindows7To11) {
   const std::string manifest = Resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
   for (const char* wanted : {
-           R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
            R"(level="asInvoker")",
            "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // Windows 7
            "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // Windows 8

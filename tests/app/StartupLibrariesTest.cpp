@@ -42,12 +42,10 @@ TEST(StartupLibraries, TheCoverWindowShowsWithoutTheFileDialogLibraries) {
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(FindChild(cover, "EDIT")); }));
   const std::set<std::string> loaded = LoadedModules(program.Id());
   ASSERT_TRUE(loaded.count("user32.dll")) << "no module list";
-  for (const char* library : {"comdlg32.dll", "shell32.dll", "shlwapi.dll", "shcore.dll", "winspool.drv", "compstui.dll"}) {
+  for (const char* library :
+       {"comdlg32.dll", "comctl32.dll", "shell32.dll", "shlwapi.dll", "shcore.dll", "winspool.drv", "compstui.dll"}) {
     EXPECT_FALSE(loaded.count(library)) << library;
   }
-  std::string all;
-  for (const auto& name : loaded) all += name + " ";
-  std::printf("loaded at start: %s\n", all.c_str());
 }
 
 }  // namespace
