@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 
 #include "rtl/HexText.h"
 
@@ -27,10 +28,13 @@ bool IsRunning(DWORD processId) {
 
 // The process id in an own file's name, or 0 for any other name.
 DWORD ProcessIdIn(const char* name) {
+  const std::string_view text(name);
   unsigned long processId = 0;
-  int length = 0;
-  if (std::sscanf(name, "zv%lx.tmp%n", &processId, &length) != 1 || name[length] != '\0') return 0;
-  return OwnName("", processId, kNewContentSuffix) == name ? processId : 0;
+  if (text.substr(0, 2) != "zv" ||
+      std::from_chars(text.data() + 2, text.data() + text.size(), processId, 16).ec != std::errc()) {
+    return 0;
+  }
+  return OwnName("", processId, kNewContentSuffix) == text ? processId : 0;
 }
 
 }  // namespace
