@@ -46,8 +46,14 @@ TEST_P(FailedCommand, ShowsTheErrorBoxKeepsTheNotesDialogAndProposesTheFailedNam
   EXPECT_EQ(Text(memo), "Text");
 
   const HWND again = PressCommand(c.command);
-  const std::string proposed = filedialog::NameField(again);
-  EXPECT_EQ(proposed.substr(proposed.rfind('\\') + 1), name.substr(name.rfind('\\') + 1)) << proposed;
+  // The dialog fills its name field while it sets itself up: wait for the field, not the list.
+  const std::string failedFileName = name.substr(name.rfind('\\') + 1);
+  std::string proposed;
+  WaitUntil([&] {
+    proposed = filedialog::NameField(again);
+    return proposed.substr(proposed.rfind('\\') + 1) == failedFileName;
+  });
+  EXPECT_EQ(proposed.substr(proposed.rfind('\\') + 1), failedFileName) << proposed;
   PressKeys({VK_ESCAPE});
   EXPECT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
 }
