@@ -23,12 +23,13 @@ inline RECT ClientRectOnScreen(HWND window) {
 inline ::testing::AssertionResult PaintedOnScreen(HWND window, COLORREF background, double minBackground,
                                                   COLORREF ink = CLR_INVALID) {
   const RECT area = ClientRectOnScreen(window);
-  double backgroundShare = 0, inkShare = 0;
+  double backgroundShare = 0, inkShare = 0, blackShare = -1;
   const bool painted = WaitUntil(
       [&] {
         const auto pixels = ReadXScreen(area);
         if (!pixels) return false;
         backgroundShare = pixels->ShareOf(background);
+        blackShare = pixels->ShareOf(RGB(0, 0, 0));
         inkShare = ink == CLR_INVALID ? 1 : pixels->ShareOf(ink);
         return backgroundShare >= minBackground && inkShare > 0;
       },
@@ -37,7 +38,7 @@ inline ::testing::AssertionResult PaintedOnScreen(HWND window, COLORREF backgrou
   return ::testing::AssertionFailure() << ClassName(window) << " \"" << Caption(window)
                                        << "\" on the X screen: background share " << backgroundShare
                                        << ", ink share " << inkShare << ", black share "
-                                       << (ReadXScreen(area) ? ReadXScreen(area)->ShareOf(RGB(0, 0, 0)) : -1);
+                                       << blackShare;
 }
 
 }  // namespace driver
