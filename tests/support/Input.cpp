@@ -48,17 +48,32 @@ INPUT UnicodeInput(wchar_t character, bool release) {
   return input;
 }
 
+// An absolute move to `at` together with the button events in `flags`, as one event.
+INPUT MouseInputAt(POINT at, DWORD flags) {
+  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags, Normalised(at.x, GetSystemMetrics(SM_CXSCREEN)),
+                    Normalised(at.y, GetSystemMetrics(SM_CYSCREEN)));
+}
+
+// Where the last move put the pointer. Every press and release carries this position, since the
+// pointer does not always stay there: the program under test reports pointer positions too, from
+// the X server's crossing events about its own windows, and one that it reads late (a window
+// mapped under the pointer before the last move) puts the pointer back where it was.
+POINT& HandPosition() {
+  static POINT position = MousePosition();
+  return position;
+}
+
 DWORD PressFlag(Button button) { return button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN; }
 DWORD ReleaseFlag(Button button) { return button == Button::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP; }
 }  // namespace
 
 void MoveMouse(POINT to) {
-  Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Normalised(to.x, GetSystemMetrics(SM_CXSCREEN)),
-                   Normalised(to.y, GetSystemMetrics(SM_CYSCREEN)))});
+  HandPosition() = to;
+  Send({MouseInputAt(to, 0)});
 }
 
 void MoveMouseGradually(POINT to, int steps) {
-  const POINT from = MousePosition();
+  const POINT from = HandPosition();
   for (int i = 1; i <= steps; ++i) {
     MoveMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     Sleep(15);  // pacing, as a hand moves; the receiver sees separate moves
@@ -71,8 +86,8 @@ POINT MousePosition() {
   return position;
 }
 
-void Press(Button button) { Send({MouseInput(PressFlag(button))}); }
-void Release(Button button) { Send({MouseInput(ReleaseFlag(button))}); }
+void Press(Button button) { Send({MouseInputAt(HandPosition(), PressFlag(button))}); }
+void Release(Button button) { Send({MouseInputAt(HandPosition(), ReleaseFlag(button))}); }
 
 void Click(POINT at, Button button) {
   MoveMouse(at);

@@ -14,6 +14,7 @@ void MoveMouseGradually(POINT to, int steps = 8);
 POINT MousePosition();
 
 enum class Button { Left, Right };
+// Presses and releases happen where the last move put the pointer.
 void Press(Button button);
 void Release(Button button);
 void Click(POINT at, Button button = Button::Left);
