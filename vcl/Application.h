@@ -1,18 +1,16 @@
-// The application object: title, the hidden application window, the message loop, the error
-// box, and the always-on-top band around modal boxes, inactivity and minimising.
+// The application object: the title, the forms it creates, the message loop with its dialog
+// keys and hints, and the error box for errors that escape an event handler.
 #pragma once
 #include <windows.h>
 
 #include <exception>
 #include <new>
 
+#include "vcl/ApplicationWindow.h"
 #include "vcl/Forms.h"
 #include "vcl/Hints.h"
-#include "vcl/TopMostBand.h"
 
 class TApplication : public TComponent {
-  THintController hints_;  // first: the hint pauses below refer into it
-
  public:
   TApplication();
   ~TApplication() override;
@@ -30,8 +28,12 @@ class TApplication : public TComponent {
   TForm* MainForm() const { return mainForm_; }
   const AnsiString& Title() const { return title_; }
   AnsiString ExeName() const;
-  HWND Handle() const { return handle_; }
+  HWND Handle() const { return window_.Window(); }
 
+ private:
+  THintController hints_;  // first: the hint pauses below refer into it
+
+ public:
   int& HintHidePause = hints_.HidePause;
   int& HintPause = hints_.Pause;
 
@@ -40,26 +42,19 @@ class TApplication : public TComponent {
   // A message box owned by the application window, with the program's windows disabled meanwhile.
   int MessageBox(const AnsiString& text, const AnsiString& caption, UINT flags);
 
-  void Minimize();
-  void Restore();
-
  private:
   void RegisterForm(TForm* form);
   void KeepTaskbarMenuToRestoreMinimiseClose();
   bool ProcessMessage();
-  bool IsDialogKey(const MSG& message);
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleWindowMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Tab, arrow and Enter keys that the focused control leaves to its form: they move the focus
+  // or press the focused button. True when the key was used so.
+  bool PerformDialogKey(const MSG& message);
 
   AnsiString title_;
-  HWND handle_ = nullptr;
+  TApplicationWindow window_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
   bool quitPosted_ = false;
-  bool minimized_ = false;
-  bool inactive_ = false;
-  bool mainFormPending_ = false;  // started minimised: the main window is shown on restore
-  TopMostBand topMost_;
 };
 
 extern TApplication* Application;
@@ -76,7 +71,7 @@ void TApplication::CreateForm(Form*& reference) {
     reference = nullptr;
     throw;
   }
-  form->SetOwnerWindow(handle_);
+  form->SetOwnerWindow(Handle());
   form->AfterConstruction();
   RegisterForm(form);
 }

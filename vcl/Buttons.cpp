@@ -1,7 +1,6 @@
 #include "vcl/Buttons.h"
 
 #include "vcl/Forms.h"
-#include "vcl/Metrics.h"
 
 TBitBtn::TBitBtn(TWinControl* parent, const TBitBtnSettings& settings)
     : TWinControl(parent, parent), settings_(settings) {
@@ -10,11 +9,10 @@ TBitBtn::TBitBtn(TWinControl* parent, const TBitBtnSettings& settings)
 }
 
 HWND TBitBtn::CreateWindowHandle(HWND parentWindow) {
-  const TBounds& b = settings_.Bounds;
-  const HWND window = CreateWindowExA(0, "BUTTON", settings_.Caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                      ToScreenPixels(b.Left), ToScreenPixels(b.Top), ToScreenPixels(b.Width),
-                                      ToScreenPixels(b.Height), parentWindow, nullptr, GetModuleHandleA(nullptr),
-                                      nullptr);
+  const HWND window = CreateSystemWindow("BUTTON", {.Caption = settings_.Caption,
+                                                    .Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                                    .Bounds = ToScreenRect(settings_.Bounds),
+                                                    .Parent = parentWindow});
   if (window) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetParentForm(this)->Font()), FALSE);
   return window;
 }
@@ -32,7 +30,8 @@ bool TBitBtn::WantsKey(WPARAM virtualKey) const {
   return true;
 }
 
-bool TBitBtn::Reflected(UINT message, WPARAM wParam, LRESULT& result) {
+// A press of the button, by click or by Space, runs OnClick.
+bool TBitBtn::HandleNotification(UINT message, WPARAM wParam, LRESULT& result) {
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
   Click();
   result = 0;

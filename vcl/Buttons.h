@@ -16,7 +16,7 @@ class TBitBtn : public TWinControl {
 
   void Click() override;
   bool WantsKey(WPARAM virtualKey) const override;
-  bool Reflected(UINT message, WPARAM wParam, LRESULT& result) override;
+  bool HandleNotification(UINT message, WPARAM wParam, LRESULT& result) override;
 
  protected:
   HWND CreateWindowHandle(HWND parentWindow) override;

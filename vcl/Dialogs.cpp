@@ -15,7 +15,7 @@ namespace {
 void PlaceOnMainWindowMonitor(HWND fileDialog) {
   TForm* mainForm = Application->MainForm();
   const HWND mainWindow = mainForm ? mainForm->Handle() : Application->Handle();
-  const RECT monitor = MonitorInfoOf(MonitorFromWindow(mainWindow, MONITOR_DEFAULTTONEAREST)).rcMonitor;
+  const RECT monitor = MonitorRectOf(mainWindow);
   RECT bounds;
   GetWindowRect(fileDialog, &bounds);
   const TPoint position = FileDialogPosition(monitor, {bounds.right - bounds.left, bounds.bottom - bounds.top});

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "vcl/Barrier.h"
-#include "vcl/Metrics.h"
 #include "vcl/Monitors.h"
 #include "vcl/Placement.h"
 #include "vcl/TopMostBand.h"
-#include "vcl/WindowClass.h"
 
 namespace {
-constexpr char WindowClass[] = "TForm";
 
 DWORD StyleOf(const TFormSettings& settings) {
   DWORD style = WS_CLIPCHILDREN;
@@ -26,8 +23,6 @@ DWORD StyleOf(const TFormSettings& settings) {
 DWORD ExStyleOf(const TFormSettings& settings) {
   return settings.BorderStyle == bsSizeToolWin ? WS_EX_TOOLWINDOW : WS_EX_WINDOWEDGE;
 }
-
-RECT MonitorRect(HMONITOR monitor) { return MonitorInfoOf(monitor).rcMonitor; }
 }  // namespace
 
 TForm::TForm(TComponent* owner, const TFormSettings& settings)
@@ -40,9 +35,7 @@ TForm::TForm(TComponent* owner, const TFormSettings& settings)
 
 TForm::~TForm() {
   std::erase(Forms(), this);
-  if (HandleAllocated()) DestroyWindow(Handle());
-  DeleteObject(brush_);
-  DeleteObject(font_);
+  DestroyOwnWindow();  // while the brush and the font that it paints with still exist
 }
 
 std::vector<TForm*>& TForm::Forms() {
@@ -56,19 +49,18 @@ TForm* GetParentForm(TWinControl* control) {
 }
 
 HWND TForm::CreateWindowHandle(HWND) {
-  RegisterWindowClass(WindowClass, &LibraryWindowProc, CS_DBLCLKS);
-  const TBounds& b = settings_.Bounds;
-  return CreateWindowExA(ExStyleOf(settings_), WindowClass, settings_.Caption, StyleOf(settings_),
-                         ToScreenPixels(b.Left), ToScreenPixels(b.Top), ToScreenPixels(b.Width),
-                         ToScreenPixels(b.Height), ownerWindow_, nullptr,
-                         GetModuleHandleA(nullptr), this);
+  return CreateOwnWindow({"TForm", CS_DBLCLKS}, {.Caption = settings_.Caption,
+                                                 .Style = StyleOf(settings_),
+                                                 .ExStyle = ExStyleOf(settings_),
+                                                 .Bounds = ToScreenRect(settings_.Bounds),
+                                                 .Parent = ownerWindow_});
 }
 
 void TForm::AfterConstruction() {
   if (OnCreate) Guarded([&] { OnCreate(this); return LRESULT{0}; });
 }
 
-bool TForm::Visible() const { return HandleAllocated() && IsWindowVisible(const_cast<TForm*>(this)->Handle()); }
+bool TForm::Visible() const { return HandleAllocated() && IsWindowVisible(Window()); }
 
 void TForm::ShowFirst(int showCommand) {
   PlaceForShowing();
@@ -108,9 +100,9 @@ void TForm::PlaceForShowing() {
   GetWindowRect(window, &bounds);
   const HWND active = GetActiveWindow();
   if (settings_.DefaultMonitor == dmActiveForm && active && active != window) {
-    const HMONITOR target = MonitorFromWindow(active, MONITOR_DEFAULTTONEAREST);
-    const HMONITOR current = MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
-    if (target != current) bounds = MoveOntoMonitor(bounds, MonitorRect(current), MonitorRect(target));
+    const RECT target = MonitorRectOf(active);
+    const RECT current = MonitorRectOf(window);
+    if (!EqualRect(&target, &current)) bounds = MoveOntoMonitor(bounds, current, target);
   }
   if (!shownBefore_ && settings_.Position == poDesktopCenter) {
     const SIZE screen{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
@@ -190,14 +182,14 @@ bool TForm::DialogKey(TWinControl* focused, WPARAM virtualKey) {
   return false;
 }
 
-LRESULT TForm::ReflectToControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm::NotifyControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   TWinControl* child = TWinControl::FromHandle(control);
-  if (child && child->Reflected(message, wParam, result)) return result;
+  if (child && child->HandleNotification(message, wParam, result)) return result;
   return DefaultHandler(message, wParam, lParam);
 }
 
-LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       Close();
@@ -215,7 +207,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      if (lParam) return ReflectToControl(reinterpret_cast<HWND>(lParam), message, wParam, lParam);
+      if (lParam) return NotifyControl(reinterpret_cast<HWND>(lParam), message, wParam, lParam);
       break;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -230,5 +222,5 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       FocusFirstOrLastControl();
       return 0;
   }
-  return TWinControl::WndProc(message, wParam, lParam);
+  return DefaultHandler(message, wParam, lParam);
 }

@@ -48,7 +48,7 @@ class TForm : public TWinControl {
 
  protected:
   HWND CreateWindowHandle(HWND parentWindow) override;
-  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void PlaceForShowing();
@@ -56,15 +56,15 @@ class TForm : public TWinControl {
   void FocusFirstOrLastControl();
   void SelectNext(TWinControl* from, bool forward);
   void ActivateAnotherWindow();
-  LRESULT ReflectToControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT NotifyControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
   static std::vector<TForm*>& Forms();  // every form alive, in order of creation
 
   TFormSettings settings_;
   HWND ownerWindow_ = nullptr;
   std::function<void()> endProgram_;
-  HBRUSH brush_;
-  HFONT font_;
+  TGdiObject<HBRUSH> brush_;
+  TGdiObject<HFONT> font_;
   bool shownBefore_ = false;
   HWND lastFocused_ = nullptr;
 };

@@ -3,13 +3,15 @@
 #pragma once
 #include <windows.h>
 
-#include "rtl/SysUtils.h"
+#include "vcl/HintWindow.h"
 
 class TWinControl;
 
 class THintController {
  public:
-  ~THintController();
+  THintController();
+  THintController(const THintController&) = delete;
+  THintController& operator=(const THintController&) = delete;
 
   int Pause = 500;       // ms of rest before a hint appears
   int HidePause = 2500;  // ms a hint stays
@@ -26,12 +28,8 @@ class THintController {
   void ShowHint();
   void HideHint();
   void OnTimer(UINT_PTR id);
-  void EnsureWindow();
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
   TWinControl* control_ = nullptr;
-  AnsiString text_;
   State state_ = State::Idle;
-  HWND window_ = nullptr;
-  HFONT font_ = nullptr;
+  THintWindow window_;
 };

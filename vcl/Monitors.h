@@ -1,4 +1,5 @@
-// The rectangles of a monitor.
+// The rectangles of a monitor: of the one that holds a window or a point (the nearest one when
+// none does).
 #pragma once
 #include <windows.h>
 
@@ -8,3 +9,7 @@ inline MONITORINFO MonitorInfoOf(HMONITOR monitor) {
   GetMonitorInfoA(monitor, &info);
   return info;
 }
+
+inline RECT MonitorRectOf(HWND window) { return MonitorInfoOf(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)).rcMonitor; }
+
+inline RECT WorkAreaAt(POINT point) { return MonitorInfoOf(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST)).rcWork; }

@@ -2,8 +2,6 @@
 
 #include <windowsx.h>
 
-#include "vcl/Metrics.h"
-
 namespace {
 TShiftState ShiftStateOf(WPARAM keys) {
   TShiftState shift = 0;
@@ -33,21 +31,17 @@ TMemo::TMemo(TWinControl* parent, const TMemoSettings& settings)
 }
 
 TMemo::~TMemo() {
-  if (HandleAllocated()) DestroyWindow(Handle());
-  DeleteObject(brush_);
-  DeleteObject(font_);
+  DestroyOwnWindow();  // while the brush and the font that it paints with still exist
 }
 
 HWND TMemo::CreateWindowHandle(HWND parentWindow) {
   // Word wrap: vertical auto-scroll only; no scroll bars.
   DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT;
   const DWORD exStyle = settings_.BorderStyle == bsNone ? 0 : WS_EX_CLIENTEDGE;
-  const TBounds& b = settings_.Bounds;
-  const HWND window = CreateWindowExA(exStyle, "EDIT", "", style, ToScreenPixels(b.Left), ToScreenPixels(b.Top),
-                                      ToScreenPixels(b.Width), ToScreenPixels(b.Height), parentWindow, nullptr,
-                                      GetModuleHandleA(nullptr), nullptr);
+  const HWND window = CreateSystemWindow(
+      "EDIT", {.Style = style, .ExStyle = exStyle, .Bounds = ToScreenRect(settings_.Bounds), .Parent = parentWindow});
   if (!window) return nullptr;
-  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(font_)), FALSE);
   SendMessageA(window, EM_LIMITTEXT, 0, 0);  // the largest the edit control offers
   if (Align == alClient) {
     RECT client;
@@ -57,12 +51,12 @@ HWND TMemo::CreateWindowHandle(HWND parentWindow) {
   return window;
 }
 
-bool TMemo::Reflected(UINT message, WPARAM wParam, LRESULT& result) {
+bool TMemo::HandleNotification(UINT message, WPARAM wParam, LRESULT& result) {
   if (message != WM_CTLCOLOREDIT && message != WM_CTLCOLORSTATIC) return false;
   const HDC dc = reinterpret_cast<HDC>(wParam);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   SetBkColor(dc, ColorToRGB(settings_.Color));
-  result = reinterpret_cast<LRESULT>(brush_);
+  result = reinterpret_cast<LRESULT>(static_cast<HBRUSH>(brush_));
   return true;
 }
 
@@ -72,7 +66,7 @@ void TMemo::MouseDown(TMouseButton button, WPARAM keys, LPARAM position, TShiftS
   }
 }
 
-LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TMemo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     // The edit control handles a press first (focus, caret), then the event runs.
     case WM_LBUTTONDOWN:
@@ -107,5 +101,5 @@ LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == '\t' && GetKeyState(VK_TAB) < 0) return 0;
       break;
   }
-  return TWinControl::WndProc(message, wParam, lParam);
+  return DefaultHandler(message, wParam, lParam);
 }

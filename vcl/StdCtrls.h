@@ -28,18 +28,18 @@ class TMemo : public TWinControl {
   TNotifyEvent OnChange;
 
   bool WantsKey(WPARAM virtualKey) const override { return virtualKey != VK_TAB; }
-  bool Reflected(UINT message, WPARAM wParam, LRESULT& result) override;
+  bool HandleNotification(UINT message, WPARAM wParam, LRESULT& result) override;
 
  protected:
   HWND CreateWindowHandle(HWND parentWindow) override;
-  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void MouseDown(TMouseButton button, WPARAM keys, LPARAM position, TShiftState extra = 0);
 
   TMemoSettings settings_;
-  HBRUSH brush_;
-  HFONT font_;
+  TGdiObject<HBRUSH> brush_;
+  TGdiObject<HFONT> font_;
   EditWindowText text_;
 
  public:

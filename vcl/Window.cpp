@@ -1,0 +1,76 @@
+#include "vcl/Window.h"
+
+#include "vcl/Barrier.h"
+
+namespace {
+constexpr char ObjectProperty[] = "Zorvandel.Object";
+
+HWND CreateWith(const char* className, const TWindowParams& params, void* creationData) {
+  const RECT& b = params.Bounds;
+  return CreateWindowExA(params.ExStyle, className, params.Caption, params.Style, b.left, b.top, b.right - b.left,
+                         b.bottom - b.top, params.Parent, nullptr, GetModuleHandleA(nullptr), creationData);
+}
+}  // namespace
+
+TWindow::~TWindow() { DestroyOwnWindow(); }
+
+TWindow* TWindow::FromHandle(HWND window) {
+  return window ? static_cast<TWindow*>(GetPropA(window, ObjectProperty)) : nullptr;
+}
+
+HWND TWindow::CreateOwnWindow(const TWindowClass& windowClass, const TWindowParams& params) {
+  WNDCLASSEXA registration{};
+  registration.cbSize = sizeof registration;
+  registration.style = windowClass.Style;
+  registration.lpfnWndProc = &WindowProc;
+  registration.hInstance = GetModuleHandleA(nullptr);
+  registration.hIcon = LoadIconA(registration.hInstance, "MAINICON");
+  registration.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  registration.hbrBackground = windowClass.Background;
+  registration.lpszClassName = windowClass.Name;
+  RegisterClassExA(&registration);  // fails harmlessly when already registered
+  return CreateWith(windowClass.Name, params, this);
+}
+
+HWND TWindow::CreateSystemWindow(const char* className, const TWindowParams& params) {
+  const HWND window = CreateWith(className, params, nullptr);
+  if (window) {
+    Attach(window);
+    defaultProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
+  }
+  return window;
+}
+
+void TWindow::DestroyOwnWindow() {
+  if (window_) DestroyWindow(window_);
+}
+
+void TWindow::Attach(HWND window) {
+  window_ = window;
+  SetPropA(window, ObjectProperty, this);
+}
+
+LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TWindow::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(defaultProc_, window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  TWindow* object = FromHandle(window);
+  if (!object && message == WM_NCCREATE) {
+    object = static_cast<TWindow*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    if (object) object->Attach(window);
+  }
+  if (!object) return DefWindowProcA(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    const LRESULT result = object->DefaultHandler(message, wParam, lParam);
+    RemovePropA(window, ObjectProperty);
+    object->window_ = nullptr;
+    return result;
+  }
+  return Guarded([&] { return object->HandleMessage(message, wParam, lParam); });
+}

@@ -1,0 +1,50 @@
+// The one link from a window handle to its object and the one window procedure of the library.
+// A window of the library's own classes is linked at WM_NCCREATE, so it sees every message of
+// its creation; a system control (EDIT, BUTTON) is linked and subclassed right after creation.
+// Every message enters through the exception barrier and reaches HandleMessage.
+#pragma once
+#include <windows.h>
+
+// A window class of the library, registered on first use with the arrow cursor and the
+// program's icon.
+struct TWindowClass {
+  const char* Name;
+  UINT Style = 0;
+  HBRUSH Background = nullptr;
+};
+
+// What CreateWindowExA takes, with the position and size in screen pixels.
+struct TWindowParams {
+  const char* Caption = "";
+  DWORD Style = 0;
+  DWORD ExStyle = 0;
+  RECT Bounds{};  // left, top, right, bottom
+  HWND Parent = nullptr;  // the parent of a child window, the owner of a top-level one
+};
+
+class TWindow {
+ public:
+  TWindow() = default;
+  virtual ~TWindow();
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  HWND Window() const { return window_; }  // nullptr until created and after destruction
+  static TWindow* FromHandle(HWND window);
+
+ protected:
+  HWND CreateOwnWindow(const TWindowClass& windowClass, const TWindowParams& params);
+  HWND CreateSystemWindow(const char* className, const TWindowParams& params);
+  void DestroyOwnWindow();
+
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // The class's own handling: DefWindowProcA, or the system control's window procedure.
+  LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window);
+
+  HWND window_ = nullptr;
+  WNDPROC defaultProc_ = DefWindowProcA;
+};
