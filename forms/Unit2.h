@@ -16,6 +16,8 @@ class TForm2 : public TForm {
   void FormCreate(TObject* Sender);
   void BitBtn1Click(TObject* Sender);
   void BitBtn2Click(TObject* Sender);
+  // What both commands set before running their file dialog: the program's folder, .txt files.
+  static void PrepareFileDialog(TOpenDialog* Dialog);
 };
 
 extern TForm2* Form2;

@@ -8,14 +8,6 @@
 #include "tests/support/WatcherThread.h"
 
 namespace {
-// Handles this thread's messages until the condition holds (at most a few seconds).
-bool PumpUntil(bool (*condition)()) {
-  return driver::WaitUntil([&] {
-    Application->ProcessMessages();
-    return condition();
-  });
-}
-
 SeenDialog Record(HWND dialog) {
   SeenDialog seen;
   seen.appeared = true;
@@ -43,28 +35,15 @@ SeenDialog Record(HWND dialog) {
 }  // namespace
 
 void NotesDialogShown::SetUp() {
-  new TApplication;
-  Application->CreateForm<TForm1>(Form1);
-  Application->CreateForm<TForm2>(Form2);
-  ShowWindow(Application->Handle(), SW_SHOWNOACTIVATE);
-  Form1->ShowFirst(SW_SHOWNORMAL);
+  InProcessProgram::SetUp();
+  ShowCoverWindow();
   Form2->Show();
   ASSERT_TRUE(PumpUntil([] { return GetActiveWindow() == Form2->Handle(); }));
 }
 
-void NotesDialogShown::TearDown() {
-  delete Application;
-  Form1 = nullptr;
-  Form2 = nullptr;
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-  }
-}
-
 void NotesDialogShown::Configure(TOpenDialog& dialog, const AnsiString& folder) {
+  TForm2::PrepareFileDialog(&dialog);
   dialog.InitialDir = folder;
-  dialog.DefaultExt = ".txt";
-  dialog.Filter = "Notizen| *.txt";
 }
 
 SeenDialog NotesDialogShown::Run(TOpenDialog& dialog, const Answer& answer, bool& result) {

@@ -1,14 +1,10 @@
 // The program's two windows created in-process, the notes dialog shown and active, and a
 // watcher thread that records a file dialog while it is up and then answers it.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "forms/Unit1.h"
-#include "forms/Unit2.h"
-#include "vcl/Application.h"
+#include "tests/fixtures/InProcessProgram.h"
 
 // What a file dialog and the program's windows looked like while the dialog was up.
 struct SeenDialog {
@@ -33,17 +29,13 @@ struct Answer {
   std::string typed;
 };
 
-class NotesDialogShown : public ::testing::Test {
+class NotesDialogShown : public InProcessProgram {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Runs `dialog.Execute()` on this thread while the watcher records and answers the dialog.
   SeenDialog Run(TOpenDialog& dialog, const Answer& answer, bool& result);
   // Sets what the command handlers set, with `folder` as the initial folder.
   static void Configure(TOpenDialog& dialog, const AnsiString& folder);
-
-  HWND Cover() const { return Form1->Handle(); }
-  HWND Notes() const { return Form2->Handle(); }
 };
 

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/dialogs/DialogHarness.h"
-#include "tests/storage/TestFolder.h"
-#include "vcl/Monitors.h"
-#include "vcl/Placement.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace {
 using Names = std::vector<std::string>;
@@ -43,11 +41,9 @@ TEST_P(FileDialogKinds, ShowsTheExplorerDialogAsConfiguredOnTheCoverWindowsMonit
   EXPECT_TRUE(seen.style & WS_THICKFRAME) << "resizable";
   EXPECT_FALSE(seen.readOnlyBoxVisible);
 
-  const RECT monitor = MonitorInfoOf(MonitorFromWindow(Cover(), MONITOR_DEFAULTTONEAREST)).rcMonitor;
-  const TPoint expected =
-      FileDialogPosition(monitor, {seen.rect.right - seen.rect.left, seen.rect.bottom - seen.rect.top});
-  EXPECT_EQ(seen.rect.left, expected.X);
-  EXPECT_EQ(seen.rect.top, expected.Y);
+  // The display's one 1280x1024 monitor: centred across it, a third of the free height above.
+  EXPECT_EQ(seen.rect.left, (1280 - (seen.rect.right - seen.rect.left)) / 2);
+  EXPECT_EQ(seen.rect.top, (1024 - (seen.rect.bottom - seen.rect.top)) / 3);
 
   EXPECT_EQ(seen.folder + "\\", folder.Path());
   EXPECT_EQ(seen.name, "");
@@ -89,12 +85,12 @@ TEST_P(Outcomes, WindowsAreDisabledAndBelowWhileUpAndRestoredAfterwards) {
   EXPECT_FALSE(seen.coverTopMost);
   EXPECT_FALSE(seen.notesTopMost);
 
-  EXPECT_TRUE(IsWindowEnabled(Cover()));
-  EXPECT_TRUE(IsWindowEnabled(Notes()));
+  EXPECT_TRUE(IsWindowEnabled(CoverWindow()));
+  EXPECT_TRUE(IsWindowEnabled(NotesDialog()));
   EXPECT_TRUE(IsWindowEnabled(Application->Handle()));
-  EXPECT_TRUE(IsTopMost(Cover()));
-  EXPECT_TRUE(IsTopMost(Notes()));
-  EXPECT_EQ(GetActiveWindow(), Notes());
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
+  EXPECT_TRUE(IsTopMost(NotesDialog()));
+  EXPECT_EQ(GetActiveWindow(), NotesDialog());
 
   EXPECT_EQ(result, GetParam().result);
   if (GetParam().fileName) {

@@ -1,6 +1,6 @@
 // Switching to another program and back: the notes dialog leaves the always-on-top band while it
 // lies above the cover window, shown or hidden, and the cover window stays in it.
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
 

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
 

@@ -1,5 +1,5 @@
 // The ways a user ends the program; each ends it normally.
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
 

@@ -1,5 +1,5 @@
 // The memo's hint.
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
 

@@ -1,5 +1,5 @@
 // Keyboard input into the memo of the cover window.
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
 

@@ -1,5 +1,5 @@
 // The notes dialog that a right press on the memo shows.
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
 

@@ -1,6 +1,6 @@
 // Every window the program shows is painted on the X screen, read from the X server itself,
 // and the pictures of the README are taken from there.
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
 

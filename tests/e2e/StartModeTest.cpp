@@ -1,7 +1,7 @@
 // The start mode that the starting program asks for.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/ZorvandelFixture.h"
+#include "tests/fixtures/ZorvandelFixture.h"
 #include "tests/support/Driver.h"
 
 using namespace driver;

@@ -2,8 +2,8 @@
 // sub-folder; helpers that press the notes dialog's buttons and answer the file dialog as a
 // user does, with real input.
 #pragma once
-#include "tests/e2e/ZorvandelFixture.h"
-#include "tests/storage/TestFolder.h"
+#include "tests/fixtures/ZorvandelFixture.h"
+#include "tests/fixtures/TestFolder.h"
 
 class CommandsTest : public ZorvandelTest {
  protected:

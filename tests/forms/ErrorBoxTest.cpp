@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ProgramWindows.h"
+#include "tests/fixtures/InProcessProgram.h"
 
 namespace {
-using ErrorBox = ProgramWindows;
+using ErrorBox = InProcessProgram;
 
 template <class Error>
 void Raise(const Error& error) {
@@ -46,17 +46,17 @@ TEST_F(ErrorBox, CancelsTheMouseCaptureFirst) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(ErrorBox, AnErrorInAnEventHandlerSkipsTheRestOfItAndTheProgramGoesOn) {
+// A double click runs OnDblClick, then OnMouseDown: an error in the first ends the handling of
+// the message there.
+TEST_F(ErrorBox, AnErrorInAnEventHandlerSkipsTheRestOfTheMessageAndTheProgramGoesOn) {
   ShowCoverWindow();
-  bool resumed = false;
-  Form1->Memo1->OnDblClick = [&](TObject*) {
-    throw Exception("Systemressourcen ersch\xF6pft.");
-    resumed = true;
-  };
+  bool mouseDownRan = false;
+  Form1->Memo1->OnDblClick = [](TObject*) { throw Exception("Systemressourcen ersch\xF6pft."); };
+  Form1->Memo1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { mouseDownRan = true; };
   const SeenBox seen = AnswerMessageBox(
       [&] { SendMessageA(MemoWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10)); });
   EXPECT_EQ(seen.text, "Systemressourcen ersch\xF6pft.");
-  EXPECT_FALSE(resumed);
+  EXPECT_FALSE(mouseDownRan);
   EXPECT_TRUE(IsWindow(CoverWindow()));
   EXPECT_TRUE(IsWindowEnabled(CoverWindow()));
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ProgramWindows.h"
+#include "tests/fixtures/InProcessProgram.h"
 
 namespace {
-using CoverWindowSettings = ProgramWindows;
-using NotesDialogSettings = ProgramWindows;
+using CoverWindowSettings = InProcessProgram;
+using NotesDialogSettings = InProcessProgram;
 
 LONG Style(HWND window) { return GetWindowLongA(window, GWL_STYLE); }
 LONG ExStyle(HWND window) { return GetWindowLongA(window, GWL_EXSTYLE); }

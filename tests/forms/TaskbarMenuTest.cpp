@@ -1,9 +1,9 @@
 // The taskbar button's menu: the application window's system menu.
 #include <vector>
 
-#include "ProgramWindows.h"
+#include "tests/fixtures/InProcessProgram.h"
 
-TEST_F(ProgramWindows, TaskbarMenuOffersRestoreMinimiseAndCloseOnly) {
+TEST_F(InProcessProgram, TaskbarMenuOffersRestoreMinimiseAndCloseOnly) {
   const HMENU menu = GetSystemMenu(Application->Handle(), FALSE);
   std::vector<UINT> commands;
   for (int item = 0; item < GetMenuItemCount(menu); ++item) {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ProgramWindows.h"
+#include "tests/fixtures/InProcessProgram.h"
 
 namespace {
-class AlwaysOnTop : public ProgramWindows {
+class AlwaysOnTop : public InProcessProgram {
  protected:
   void SetUp() override {
-    ProgramWindows::SetUp();
+    InProcessProgram::SetUp();
     ShowCoverWindow();
   }
   void SetApplicationActive(bool active) {

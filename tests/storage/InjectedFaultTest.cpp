@@ -3,7 +3,7 @@
 
 #include "ExpectError.h"
 #include "ScopedTransfer.h"
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 #include "storage/StreamErrors.h"
 

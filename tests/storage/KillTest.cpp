@@ -8,7 +8,7 @@
 #include <random>
 
 #include "CaseName.h"
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 #include "storage/OwnFiles.h"
 

@@ -5,7 +5,7 @@
 
 #include "CaseName.h"
 #include "ExpectError.h"
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 #include "storage/FileHandle.h"
 #include "storage/StreamErrors.h"

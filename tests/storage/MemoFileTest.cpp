@@ -1,7 +1,7 @@
 // Saving and loading real files with a real edit control.
 #include <gtest/gtest.h>
 
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 
 namespace {

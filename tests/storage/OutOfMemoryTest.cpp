@@ -7,7 +7,7 @@
 #include "CaseName.h"
 #include "ExpectError.h"
 #include "FailingAllocation.h"
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "CaseName.h"
 #include "ExpectError.h"
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 #include "UnixShell.h"
 #include "storage/FileHandle.h"

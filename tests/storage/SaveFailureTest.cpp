@@ -6,7 +6,7 @@
 #include "CaseName.h"
 #include "ExpectError.h"
 #include "ScopedTransfer.h"
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 #include "storage/FileHandle.h"
 #include "storage/StreamErrors.h"

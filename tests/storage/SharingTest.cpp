@@ -2,7 +2,7 @@
 // between handles of one process as between programs).
 #include <gtest/gtest.h>
 
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 #include "ScopedTransfer.h"
 #include "TestMemo.h"
 #include "storage/FileHandle.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "TestFolder.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ProgramWindows.h"
+#include "tests/fixtures/InProcessProgram.h"
 
 namespace {
-class CoverWindowUse : public ProgramWindows {
+class CoverWindowUse : public InProcessProgram {
  protected:
   void SetUp() override {
-    ProgramWindows::SetUp();
+    InProcessProgram::SetUp();
     ShowCoverWindow();
   }
   std::string MemoText() {
@@ -56,7 +56,15 @@ TEST_F(CoverWindowUse, TabTypesNothingAndKeepsTheFocusEnterBreaksTheLine) {
 
 TEST_F(CoverWindowUse, DoubleClickEndsTheMessageLoopEvenThoughItsSecondPressStartsAMove) {
   PostMessageA(MemoWindow(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 10));
-  Application->Run();  // returns once the double click has closed the cover window
-  EXPECT_TRUE(Application->Terminated());
+  // A loop that the double click did not end is ended by this timer, and the test fails.
+  static bool timedOut;
+  timedOut = false;
+  const UINT_PTR bound = SetTimer(nullptr, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) {
+    timedOut = true;
+    Application->Terminate();
+  });
+  Application->Run();
+  KillTimer(nullptr, bound);
+  EXPECT_FALSE(timedOut) << "the double click did not end the message loop";
   EXPECT_TRUE(IsWindow(CoverWindow()));  // destroyed only with the application
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ProgramWindows.h"
+#include "tests/fixtures/InProcessProgram.h"
 
 namespace {
-class NotesDialogUse : public ProgramWindows {
+class NotesDialogUse : public InProcessProgram {
  protected:
   void SetUp() override {
-    ProgramWindows::SetUp();
+    InProcessProgram::SetUp();
     ShowCoverWindow();
   }
   void PressKey(HWND window, WPARAM key) {
@@ -52,7 +52,7 @@ TEST_F(NotesDialogUse, ShowWhileVisibleRaisesAndActivatesWithoutMoving) {
   Form2->Show();
   SetWindowPos(NotesDialog(), nullptr, 70, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   SetForegroundWindow(CoverWindow());
-  PumpUntil([&] { return GetActiveWindow() == CoverWindow(); });
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == CoverWindow(); }));
   Form2->Show();
   EXPECT_EQ(GetActiveWindow(), NotesDialog());
   EXPECT_EQ(WindowRect(NotesDialog()).left, 70);
@@ -82,7 +82,7 @@ TEST_F(NotesDialogUse, KeyboardMovesBetweenTheButtonsPressesWithEnterAndIgnoresE
 
 TEST_F(NotesDialogUse, RemembersTheFocusedButtonAcrossClosing) {
   Form2->Show();
-  PumpUntil([&] { return GetFocus() == Form2->BitBtn1->Handle(); });
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == Form2->BitBtn1->Handle(); }));
   SetFocus(Form2->BitBtn2->Handle());
   Form2->Close();
   Form2->Show();
