@@ -44,7 +44,6 @@ class TApplication : public TComponent {
 
  private:
   void RegisterForm(TForm* form);
-  void KeepTaskbarMenuToRestoreMinimiseClose();
   bool ProcessMessage();
   // Tab, arrow and Enter keys that the focused control leaves to its form: they move the focus
   // or press the focused button. True when the key was used so.
