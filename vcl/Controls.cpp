@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {
+TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TWindow(owner), parent_(parent) {
   if (parent_) parent_->controls_.push_back(this);
 }
 

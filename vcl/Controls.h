@@ -12,7 +12,7 @@ enum TCursor { crDefault, crHandPoint };
 enum TAlign { alNone, alClient };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsSizeToolWin };
 
-class TWinControl : public TComponent, public TWindow {
+class TWinControl : public TWindow {
  public:
   TWinControl(TComponent* owner, TWinControl* parent);
   ~TWinControl() override;

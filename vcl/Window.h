@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include "vcl/Classes.h"
+
 // A window class of the library, registered on first use with the arrow cursor and the
 // program's icon.
 struct TWindowClass {
@@ -22,12 +24,12 @@ struct TWindowParams {
   HWND Parent = nullptr;  // the parent of a child window, the owner of a top-level one
 };
 
-class TWindow {
+// A component, so that every control has one line of base classes; the application and hint
+// windows have no owner.
+class TWindow : public TComponent {
  public:
-  TWindow() = default;
-  virtual ~TWindow();
-  TWindow(const TWindow&) = delete;
-  TWindow& operator=(const TWindow&) = delete;
+  explicit TWindow(TComponent* owner = nullptr) : TComponent(owner) {}
+  ~TWindow() override;
 
   HWND Window() const { return window_; }  // nullptr until created and after destruction
   static TWindow* FromHandle(HWND window);
