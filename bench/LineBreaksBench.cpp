@@ -8,21 +8,21 @@
 
 namespace {
 
-constexpr std::size_t kSize = 64 << 20;
+constexpr std::size_t TextSize = 64 << 20;
 
 AnsiString Lines(const char* lineBreak) {
   const AnsiString line = AnsiString("The quick brown fox jumps over the lazy dog, again and again.") + lineBreak;
   AnsiString text;
-  text.reserve(kSize + line.size());
-  while (text.size() < kSize) text += line;
-  text.resize(kSize);
+  text.reserve(TextSize + line.size());
+  while (text.size() < TextSize) text += line;
+  text.resize(TextSize);
   return text;
 }
 
 AnsiString RandomBytes() {
-  AnsiString text(kSize, '\0');
+  AnsiString text(TextSize, '\0');
   std::mt19937_64 random(42);
-  for (std::size_t at = 0; at + 8 <= kSize; at += 8) {
+  for (std::size_t at = 0; at + 8 <= TextSize; at += 8) {
     const std::uint64_t bits = random();
     std::memcpy(&text[at], &bits, 8);
   }
@@ -37,21 +37,21 @@ LeadByteTable CodePage932LeadBytes() {
 }
 
 const AnsiString& Input(int kind) {
-  static const AnsiString inputs[] = {Lines("\r\n"), Lines("\n"), AnsiString(kSize, 'x'), RandomBytes()};
+  static const AnsiString inputs[] = {Lines("\r\n"), Lines("\n"), AnsiString(TextSize, 'x'), RandomBytes()};
   return inputs[kind];
 }
 
-const char* const kKindNames[] = {"already CR LF", "LF only", "no line breaks", "random bytes"};
+const char* const KindNames[] = {"already CR LF", "LF only", "no line breaks", "random bytes"};
 
 void ReportRate(benchmark::State& state) {
-  state.counters["GB/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSize / 1e9,
+  state.counters["GB/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * TextSize / 1e9,
                                               benchmark::Counter::kIsRate);
 }
 
 // The input is copied in before each run, untimed, and handed over with std::move as a loader does.
 void Adjust(benchmark::State& state, const LeadByteTable& leadBytes) {
   const AnsiString& input = Input(static_cast<int>(state.range(0)));
-  state.SetLabel(kKindNames[state.range(0)]);
+  state.SetLabel(KindNames[state.range(0)]);
   for (auto _ : state) {
     state.PauseTiming();
     AnsiString text = input;
@@ -74,9 +74,9 @@ void AdjustCodePage932(benchmark::State& state) {
 
 void Memcpy(benchmark::State& state) {
   const AnsiString& input = Input(2);
-  AnsiString copy(kSize, '\0');
+  AnsiString copy(TextSize, '\0');
   for (auto _ : state) {
-    std::memcpy(copy.data(), input.data(), kSize);
+    std::memcpy(copy.data(), input.data(), TextSize);
     benchmark::DoNotOptimize(copy.data());
   }
   ReportRate(state);
@@ -97,7 +97,7 @@ void MemcpyToNewBuffer(benchmark::State& state) {
 
 void Memchr(benchmark::State& state) {
   const AnsiString& input = Input(2);
-  for (auto _ : state) benchmark::DoNotOptimize(std::memchr(input.data(), '\n', kSize));
+  for (auto _ : state) benchmark::DoNotOptimize(std::memchr(input.data(), '\n', TextSize));
   ReportRate(state);
 }
 

@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: startup_bench Zorvandel.exe bare_window.exe\n");
     return 2;
   }
-  constexpr int kRounds = 21;
+  constexpr int Rounds = 21;
   std::vector<double> program, bare, ratios;
   StartUntilShown(argv[1]);  // the first start of each fills the file cache
   StartUntilShown(argv[2]);
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < Rounds; ++round) {
     const bool programFirst = round % 2 == 0;
     const double first = StartUntilShown(argv[programFirst ? 1 : 2]);
     const double second = StartUntilShown(argv[programFirst ? 2 : 1]);
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     bare.push_back(programFirst ? second : first);
     ratios.push_back(program.back() / bare.back());
   }
-  std::printf("start until the window with its edit control shows, median of %d interleaved runs:\n", kRounds);
+  std::printf("start until the window with its edit control shows, median of %d interleaved runs:\n", Rounds);
   std::printf("  Zorvandel.exe   %7.1f ms\n  bare program    %7.1f ms\n  ratio           %7.2f  (median of each round's ratio)\n",
               Median(program), Median(bare), Median(ratios));
   return 0;

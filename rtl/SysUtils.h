@@ -48,6 +48,19 @@ inline constexpr const char* OutOfMemory = "Zu wenig Arbeitsspeicher";
 inline constexpr const char* ResourceNotFound = "Ressource %s nicht gefunden";
 }  // namespace Messages
 
+// Exhausted memory as the program's own error; every std::bad_alloc becomes this one.
+inline EOutOfMemory OutOfMemoryError() { return EOutOfMemory(Messages::OutOfMemory); }
+
+// Runs the action; a std::bad_alloc from it becomes the program's own error.
+template <typename Action>
+auto WithMemoryCheck(Action action) {
+  try {
+    return action();
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemoryError();
+  }
+}
+
 // Calls `use` with the exception being handled as the program's own error: a std::bad_alloc as
 // EOutOfMemory, another standard exception with its text, anything else with an empty message.
 // Only inside a catch block.
@@ -58,7 +71,7 @@ void ForCurrentException(Use&& use) {
   } catch (const Exception& error) {
     use(error);
   } catch (const std::bad_alloc&) {
-    use(EOutOfMemory(Messages::OutOfMemory));
+    use(OutOfMemoryError());
   } catch (const std::exception& error) {
     use(Exception(error.what()));
   } catch (...) {

@@ -15,7 +15,7 @@ struct BreakMasks {
   std::uint64_t cr = 0;
   std::uint64_t lf = 0;
 };
-constexpr std::size_t kStepSize = 64;
+constexpr std::size_t StepSize = 64;
 
 BreakMasks FindBreakBytes(const char* at) {
   const __m128i crs = _mm_set1_epi8(CR);
@@ -61,13 +61,13 @@ class LoneBreakScanner {
   template <typename Visit>
   void ScanBytes(std::size_t at, Visit visit) const {
     bool crBefore = at > 0 && text_[at - 1] == CR;
-    for (; at + kStepSize <= size_; at += kStepSize) {
+    for (; at + StepSize <= size_; at += StepSize) {
       const BreakMasks masks = FindBreakBytes(text_ + at);
       if ((masks.cr | masks.lf) == 0) {
         crBefore = false;
         continue;
       }
-      const bool lfAfter = at + kStepSize < size_ && text_[at + kStepSize] == LF;
+      const bool lfAfter = at + StepSize < size_ && text_[at + StepSize] == LF;
       const std::uint64_t lfNext = (masks.lf >> 1) | (std::uint64_t{lfAfter} << 63);
       const std::uint64_t crPrevious = (masks.cr << 1) | std::uint64_t{crBefore};
       std::uint64_t lone = (masks.cr & ~lfNext) | (masks.lf & ~crPrevious);

@@ -11,7 +11,7 @@
 namespace {
 
 // The memo's text length is an int: files from this size on cannot be loaded.
-constexpr std::int64_t kTooLargeFileSize = std::int64_t{1} << 31;
+constexpr std::int64_t TooLargeFileSize = std::int64_t{1} << 31;
 
 class UpdateScope {
  public:
@@ -61,7 +61,7 @@ void TMemoStrings::LoadFromFile(const AnsiString& fileName) {
   TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
   const UpdateScope update(*this);
   const std::int64_t size = stream.Size() - stream.Position();
-  if (size >= kTooLargeFileSize) throw EFOpenError(Format(Messages::FileTooLarge, fileName));
+  if (size >= TooLargeFileSize) throw EFOpenError(Format(Messages::FileTooLarge, fileName));
   AnsiString text = TextOfSize(size);
   text.resize(stream.Read(text.data(), static_cast<DWORD>(size)));
   SetTextStr(WithMemoryCheck([&text] { return AdjustLineBreaks(std::move(text)); }));

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kNewContentSuffix = ".tmp";
-constexpr const char* kBackupSuffix = ".bak";
+constexpr const char* NewContentSuffix = ".tmp";
+constexpr const char* BackupSuffix = ".bak";
 
 AnsiString OwnName(const AnsiString& folder, unsigned long processId, const char* suffix) {
   return folder + "zv" + HexText(processId) + suffix;
@@ -34,17 +34,17 @@ DWORD ProcessIdIn(const char* name) {
       std::from_chars(text.data() + 2, text.data() + text.size(), processId, 16).ec != std::errc()) {
     return 0;
   }
-  return OwnName("", processId, kNewContentSuffix) == text ? processId : 0;
+  return OwnName("", processId, NewContentSuffix) == text ? processId : 0;
 }
 
 }  // namespace
 
 AnsiString NewContentName(const AnsiString& folder, unsigned long processId) {
-  return OwnName(folder, processId, kNewContentSuffix);
+  return OwnName(folder, processId, NewContentSuffix);
 }
 
 AnsiString BackupName(const AnsiString& folder, unsigned long processId) {
-  return OwnName(folder, processId, kBackupSuffix);
+  return OwnName(folder, processId, BackupSuffix);
 }
 
 void RemoveStaleNewContentFiles(const AnsiString& folder) {

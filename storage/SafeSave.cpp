@@ -12,7 +12,7 @@ namespace {
 
 // Attributes for which CreateFileA with CREATE_ALWAYS refuses a file (checked here because Wine
 // lets hidden and system files be replaced, and a program run as root ignores read-only).
-constexpr DWORD kRefusedAttributes =
+constexpr DWORD RefusedAttributes =
     FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 [[noreturn]] void Refuse(const AnsiString& fileName) {
@@ -63,7 +63,7 @@ void SaveOverExisting(const AnsiString& fileName, FileHandle target, const AnsiS
 
 void SaveFileSafely(const AnsiString& fileName, const AnsiString& content) {
   const DWORD attributes = GetFileAttributesA(fileName.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kRefusedAttributes)) Refuse(fileName);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & RefusedAttributes)) Refuse(fileName);
   // Opening without sharing fails just where creating the file would: for a missing folder, an
   // invalid name, or a file another program has open in any way.
   FileHandle target(CreateFileA(fileName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr std::size_t kTextKiB = 4096;
-constexpr auto kTimePerCase = std::chrono::seconds(6);
-constexpr int kMinimumRounds = 8;
-constexpr int kMaximumRounds = 50;
+constexpr std::size_t TextKiB = 4096;
+constexpr auto TimePerCase = std::chrono::seconds(6);
+constexpr int MinimumRounds = 8;
+constexpr int MaximumRounds = 50;
 
 // A complete text: the old one or one the child saves, and nothing else.
 bool IsComplete(const AnsiString& bytes) {
-  return bytes.size() == kTextKiB * 1024 && (bytes == AnsiString(bytes.size(), 'O') ||
+  return bytes.size() == TextKiB * 1024 && (bytes == AnsiString(bytes.size(), 'O') ||
                                               bytes == AnsiString(bytes.size(), 'A') ||
                                               bytes == AnsiString(bytes.size(), 'B'));
 }
@@ -41,7 +41,7 @@ class SavingChild {
     char program[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
     const AnsiString child = FolderOfProgram(AnsiString(program, length)) + "save_child.exe";
-    AnsiString commandLine = "\"" + child + "\" \"" + target + "\" " + std::to_string(kTextKiB);
+    AnsiString commandLine = "\"" + child + "\" \"" + target + "\" " + std::to_string(TextKiB);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -98,11 +98,11 @@ TEST_P(KillTest, LeavesTheFileCompleteAndTheNextSaveCleansUp) {
   std::mt19937 random(20261215);
   int rounds = 0, killedBeforeTheEnd = 0, targetsMissing = 0, backupsLeft = 0, targetsPartial = 0;
   AnsiString previousStage;
-  const auto end = std::chrono::steady_clock::now() + kTimePerCase;
-  for (; rounds < kMaximumRounds && (rounds < kMinimumRounds || std::chrono::steady_clock::now() < end); ++rounds) {
+  const auto end = std::chrono::steady_clock::now() + TimePerCase;
+  for (; rounds < MaximumRounds && (rounds < MinimumRounds || std::chrono::steady_clock::now() < end); ++rounds) {
     const AnsiString target = folder / (kill.targetExists ? "notes.txt" : "new" + std::to_string(rounds) + ".txt");
     if (kill.targetExists && rounds == 0) {
-      WriteBytes(target, AnsiString(kTextKiB * 1024, 'O'));
+      WriteBytes(target, AnsiString(TextKiB * 1024, 'O'));
       if (kill.hardLinked) {
         ASSERT_TRUE(CreateHardLinkA((folder / "second name.txt").c_str(), target.c_str(), nullptr));
       }
@@ -117,7 +117,7 @@ TEST_P(KillTest, LeavesTheFileCompleteAndTheNextSaveCleansUp) {
     previousStage = stageOfChild;
     // A rewrite in place is ended once its backup is complete, so that the kills fall into the
     // rewriting itself; a new file, from its very creation on.
-    const std::uint64_t stageSize = kill.hardLinked ? kTextKiB * 1024 : 0;
+    const std::uint64_t stageSize = kill.hardLinked ? TextKiB * 1024 : 0;
     ASSERT_TRUE(child.KillOnceReaches(stageOfChild, stageSize, random)) << "round " << rounds;
     killedBeforeTheEnd += Exists(stageOfChild);
     if (!Exists(target)) {

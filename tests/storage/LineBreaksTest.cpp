@@ -14,7 +14,7 @@ using namespace std::string_literals;
 
 AnsiString D(std::size_t count) { return AnsiString(count, '.'); }
 
-const LineBreakCase kCases[] = {
+const LineBreakCase Cases[] = {
     {"empty", "", ""},
     {"CR LF kept", "a\r\nb\r\n", "a\r\nb\r\n"},
     {"LF only", "a\nb\n", "a\r\nb\r\n"},
@@ -43,7 +43,7 @@ const LineBreakCase kCases[] = {
 // Every case, shifted through all positions of the 64-byte blocks the scan compares at once and
 // followed by short and long tails, so breaks land on block edges and on the last bytes.
 TEST(AdjustLineBreaks, MakesEveryLineBreakCrLfAtEveryPosition) {
-  for (const auto& [label, input, expected] : kCases) {
+  for (const auto& [label, input, expected] : Cases) {
     for (std::size_t head = 0; head <= 64; ++head) {
       for (const std::size_t tail : {0, 1, 63, 64, 65}) {
         const AnsiString before(head, 'x'), after(tail, 'y');

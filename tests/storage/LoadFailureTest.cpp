@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 struct Refusal {
   const char* label;
@@ -23,10 +23,10 @@ struct Refusal {
   bool twoGiB = false;     // notes.txt is 2 GiB long (sparse)
 };
 
-const Refusal kRefusals[] = {
+const Refusal RefusalCases[] = {
     {"missing file", "missing.txt", Messages::FileOpenError},
     {"invalid name", "no|tes.txt", Messages::FileOpenError},
-    {"held for writing", "notes.txt", Messages::FileOpenError, GENERIC_WRITE, kShareAll},
+    {"held for writing", "notes.txt", Messages::FileOpenError, GENERIC_WRITE, ShareAll},
     {"held without read sharing", "notes.txt", Messages::FileOpenError, GENERIC_READ,
      FILE_SHARE_WRITE | FILE_SHARE_DELETE},
     {"2 GiB file", "notes.txt", Messages::FileTooLarge, 0, 0, true},
@@ -70,6 +70,6 @@ TEST_P(LoadFailureTest, RaisesAndLeavesTheMemoAsItWas) {
   EXPECT_EQ(memo.recorder.redrawSwitches, redrawSwitches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, LoadFailureTest, testing::ValuesIn(kRefusals), CaseName());
+INSTANTIATE_TEST_SUITE_P(Refusals, LoadFailureTest, testing::ValuesIn(RefusalCases), CaseName());
 
 }  // namespace

@@ -19,13 +19,13 @@ AnsiString FileWithLfLines() {
   return bytes;
 }
 
-const AnsiString kFile = FileWithLfLines();
-const AnsiString kAdjusted = [] {
+const AnsiString FileBytes = FileWithLfLines();
+const AnsiString AdjustedText = [] {
   AnsiString adjusted;
-  for (const char byte : kFile) adjusted += byte == '\n' ? AnsiString("\r\n") : AnsiString(1, byte);
+  for (const char byte : FileBytes) adjusted += byte == '\n' ? AnsiString("\r\n") : AnsiString(1, byte);
   return adjusted;
 }();
-constexpr std::size_t kLargeBlock = 60 * 1024;  // the file, its copies and the memo text; nothing else
+constexpr std::size_t LargeBlock = 60 * 1024;  // the file, its copies and the memo text; nothing else
 
 struct Step {
   const char* label;
@@ -34,7 +34,7 @@ struct Step {
   bool hardLinked; // a second name for the file: a save rewrites it in place
 };
 
-const Step kSteps[] = {
+const Step StepCases[] = {
     {"load, the file's bytes", true, 1, false},
     {"load, the adjusted text", true, 2, false},
     {"load, the memo text for the comparison", true, 3, false},
@@ -49,19 +49,19 @@ TEST_P(OutOfMemoryTest, RaisesAndLeavesMemoAndFileAsTheyWere) {
   TestFolder folder;
   TestMemo memo;
   const AnsiString notes = folder / "notes.txt";
-  WriteBytes(notes, kFile);
+  WriteBytes(notes, FileBytes);
   if (step.hardLinked) {
     ASSERT_TRUE(CreateHardLinkA((folder / "second.txt").c_str(), notes.c_str(), nullptr));
   }
   // As long as the adjusted text, so that a load fetches the memo text to compare; in short
   // lines, which the edit control lays out fast.
-  AnsiString memoText = kAdjusted;
+  AnsiString memoText = AdjustedText;
   std::replace(memoText.begin(), memoText.end(), 'f', 'm');
   memo.Put(memoText);
   const std::vector<AnsiString> entries = folder.Entries();
   const DWORD handles = OpenHandleCount();
   {
-    const FailingAllocation failing(kLargeBlock, step.ordinal);
+    const FailingAllocation failing(LargeBlock, step.ordinal);
     ExpectError<EHeapException>(
         [&] { step.load ? memo.lines.LoadFromFile(notes) : memo.lines.SaveToFile(notes); }, "EOutOfMemory",
         Messages::OutOfMemory);
@@ -72,10 +72,10 @@ TEST_P(OutOfMemoryTest, RaisesAndLeavesMemoAndFileAsTheyWere) {
   EXPECT_EQ(memo.recorder.replacements, 0);
   EXPECT_EQ(memo.changeNotifications, 0);
   EXPECT_EQ(memo.recorder.redrawSwitches, (step.load ? std::vector<bool>{false, true} : std::vector<bool>{}));
-  EXPECT_EQ(ReadBytes(notes), kFile);
+  EXPECT_EQ(ReadBytes(notes), FileBytes);
   EXPECT_EQ(folder.Entries(), entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, testing::ValuesIn(kSteps), CaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, testing::ValuesIn(StepCases), CaseName());
 
 }  // namespace

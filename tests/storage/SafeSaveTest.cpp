@@ -13,8 +13,8 @@
 
 namespace {
 
-const AnsiString kOldContent = "old content\r\n";
-const AnsiString kNewText = "new text, a little longer\r\n";
+const AnsiString OldContent = "old content\r\n";
+const AnsiString NewText = "new text, a little longer\r\n";
 
 // The system's identity of a file: the same after a save means the very file was rewritten.
 std::uint64_t FileIndexOf(const AnsiString& fileName) {
@@ -27,7 +27,7 @@ std::uint64_t FileIndexOf(const AnsiString& fileName) {
 
 class SafeSaveTest : public testing::Test {
  protected:
-  void SetUp() override { memo.Put(kNewText); }
+  void SetUp() override { memo.Put(NewText); }
 
   TestFolder folder;
   TestMemo memo;
@@ -37,24 +37,24 @@ class SafeSaveTest : public testing::Test {
 TEST_F(SafeSaveTest, SymbolicLinkStaysAndItsTargetGetsTheText) {
   CreateDirectoryA((folder / "elsewhere").c_str(), nullptr);
   const AnsiString target = folder / "elsewhere\\target.txt";
-  WriteBytes(target, kOldContent);
+  WriteBytes(target, OldContent);
   RunUnixShell("ln -s " + UnixPath(target) + " " + UnixPath(notes));
   memo.lines.SaveToFile(notes);
   EXPECT_EQ(RunUnixShell("test -L " + UnixPath(notes) + " && echo link"), "link");
-  EXPECT_EQ(ReadBytes(target), kNewText);
-  EXPECT_EQ(ReadBytes(notes), kNewText);
+  EXPECT_EQ(ReadBytes(target), NewText);
+  EXPECT_EQ(ReadBytes(notes), NewText);
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"elsewhere", "notes.txt"}));
   // Wine cannot delete a link whose target is gone, so it goes first.
   RunUnixShell("rm " + UnixPath(notes));
 }
 
 TEST_F(SafeSaveTest, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {
-  WriteBytes(notes, kOldContent);
+  WriteBytes(notes, OldContent);
   ASSERT_TRUE(CreateHardLinkA((folder / "other name.txt").c_str(), notes.c_str(), nullptr));
   const std::uint64_t file = FileIndexOf(notes);
   memo.lines.SaveToFile(notes);
-  EXPECT_EQ(ReadBytes(notes), kNewText);
-  EXPECT_EQ(ReadBytes(folder / "other name.txt"), kNewText);
+  EXPECT_EQ(ReadBytes(notes), NewText);
+  EXPECT_EQ(ReadBytes(folder / "other name.txt"), NewText);
   EXPECT_EQ(FileIndexOf(notes), file);
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "other name.txt"}));
 }
@@ -62,15 +62,15 @@ TEST_F(SafeSaveTest, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {
 // Modes and owners as `stat` shows them; a new file would be 644 and owned by the test's user.
 // (Group permissions do not show through Wine's security descriptors: a 664 file comes back 644.)
 TEST_F(SafeSaveTest, ModeAndOwnerStay) {
-  WriteBytes(notes, kOldContent);
+  WriteBytes(notes, OldContent);
   for (const char* modeAndOwner : {"600 nobody", "600 root", "640 root", "644 nobody", "644 root"}) {
     const AnsiString mode(modeAndOwner, 3), owner(modeAndOwner + 4);
     RunUnixShell("chmod " + mode + " " + UnixPath(notes) + " && chown " + owner + " " + UnixPath(notes));
     ASSERT_EQ(RunUnixShell("stat -c '%a %U' " + UnixPath(notes)), modeAndOwner);
-    memo.Put(kNewText + modeAndOwner);
+    memo.Put(NewText + modeAndOwner);
     memo.lines.SaveToFile(notes);
     EXPECT_EQ(RunUnixShell("stat -c '%a %U' " + UnixPath(notes)), modeAndOwner);
-    EXPECT_EQ(ReadBytes(notes), kNewText + modeAndOwner);
+    EXPECT_EQ(ReadBytes(notes), NewText + modeAndOwner);
     EXPECT_EQ(folder.Entries(), std::vector<AnsiString>{"notes.txt"}) << modeAndOwner;
   }
 }
@@ -93,7 +93,7 @@ TEST_F(SafeSaveTest, LongNamesAreSavedNewAndOverExisting) {
   for (const std::size_t length : {250, 255, 259}) {
     const AnsiString name = NameOfLength(folder, length);
     ASSERT_EQ(name.size(), length);
-    for (const AnsiString& text : {AnsiString("first"), kNewText}) {
+    for (const AnsiString& text : {AnsiString("first"), NewText}) {
       memo.Put(text);
       memo.lines.SaveToFile(name);
       EXPECT_EQ(ReadBytes(name), text) << length;
@@ -145,7 +145,7 @@ TEST_P(FolderTakingNoNewFile, RewritesAnExistingFileAndRefusesANewOne) {
   TestFolder folder(*disk);
   TestMemo memo;
   const AnsiString notes = folder / "notes.txt";
-  WriteBytes(notes, kOldContent);
+  WriteBytes(notes, OldContent);
   const std::uint64_t file = FileIndexOf(notes);
   const AnsiString unixFolder = UnixPath(folder / "");
   if (kind.diskVariable) {
@@ -154,12 +154,12 @@ TEST_P(FolderTakingNoNewFile, RewritesAnExistingFileAndRefusesANewOne) {
     GTEST_SKIP() << "no immutable folders here";
   }
   const std::vector<AnsiString> entries = folder.Entries();
-  memo.Put(kNewText);
+  memo.Put(NewText);
   memo.lines.SaveToFile(notes);
   ExpectError<EStreamError>([&] { memo.lines.SaveToFile(folder / "new.txt"); }, "EFCreateError",
                             Format(Messages::FileCreateError, folder / "new.txt"));
   if (!kind.diskVariable) RunUnixShell("chattr -i " + unixFolder);
-  EXPECT_EQ(ReadBytes(notes), kNewText);
+  EXPECT_EQ(ReadBytes(notes), NewText);
   EXPECT_EQ(FileIndexOf(notes), file);
   EXPECT_EQ(folder.Entries(), entries);
 }

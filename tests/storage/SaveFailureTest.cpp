@@ -13,27 +13,27 @@
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-const AnsiString kOldContent = "old content\r\n";
-const AnsiString kNewText = "new text\r\n";
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+const AnsiString OldContent = "old content\r\n";
+const AnsiString NewText = "new text\r\n";
 
 struct Refusal {
   const char* label;
-  const char* target;      // inside the test folder; "notes.txt" exists with kOldContent
+  const char* target;      // inside the test folder; "notes.txt" exists with OldContent
   DWORD attributes = 0;    // given to notes.txt
   DWORD holderAccess = 0;  // notes.txt held open by another handle with this access...
   DWORD holderShare = 0;   // ...and this sharing
 };
 
-const Refusal kRefusals[] = {
+const Refusal RefusalCases[] = {
     {"missing folder", "missing\\notes.txt"},
     {"invalid name", "no|tes.txt"},
     {"folder", "folder"},
     {"read-only file", "notes.txt", FILE_ATTRIBUTE_READONLY},
     {"hidden file", "notes.txt", FILE_ATTRIBUTE_HIDDEN},
     {"system file", "notes.txt", FILE_ATTRIBUTE_SYSTEM},
-    {"held for reading, all shared", "notes.txt", 0, GENERIC_READ, kShareAll},
-    {"held for writing, all shared", "notes.txt", 0, GENERIC_WRITE, kShareAll},
+    {"held for reading, all shared", "notes.txt", 0, GENERIC_READ, ShareAll},
+    {"held for writing, all shared", "notes.txt", 0, GENERIC_WRITE, ShareAll},
     {"held exclusively", "notes.txt", 0, GENERIC_READ, 0},
 };
 
@@ -54,7 +54,7 @@ struct Survivors {
 
 class SaveFailureTest : public testing::TestWithParam<Refusal> {
  protected:
-  void SetUp() override { memo.Put(kNewText); }
+  void SetUp() override { memo.Put(NewText); }
 
   // Saves to the target, with notes.txt held open meanwhile when an access is given.
   void ExpectRefusedSave(const TestFolder& folder, const AnsiString& target, const char* className,
@@ -80,7 +80,7 @@ class SaveFailureTest : public testing::TestWithParam<Refusal> {
 TEST_P(SaveFailureTest, RefusesBeforeWritingAndKeepsTheOldFile) {
   const Refusal& refusal = GetParam();
   TestFolder folder;
-  WriteBytes(folder / "notes.txt", kOldContent);
+  WriteBytes(folder / "notes.txt", OldContent);
   CreateDirectoryA((folder / "folder").c_str(), nullptr);
   if (refusal.attributes) {
     ASSERT_TRUE(SetFileAttributesA((folder / "notes.txt").c_str(), refusal.attributes));
@@ -89,13 +89,13 @@ TEST_P(SaveFailureTest, RefusesBeforeWritingAndKeepsTheOldFile) {
                     refusal.holderAccess, refusal.holderShare);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, SaveFailureTest, testing::ValuesIn(kRefusals), CaseName());
+INSTANTIATE_TEST_SUITE_P(Refusals, SaveFailureTest, testing::ValuesIn(RefusalCases), CaseName());
 
 TEST_F(SaveFailureTest, FullDiskFailsWithAWriteErrorAndKeepsTheOldFile) {
   const auto disk = SmallDiskFolder("ZORVANDEL_TEST_FULL_DISK");
   if (!disk) GTEST_SKIP() << "no small file system at ZORVANDEL_TEST_FULL_DISK";
   TestFolder folder(*disk);
-  WriteBytes(folder / "notes.txt", kOldContent);
+  WriteBytes(folder / "notes.txt", OldContent);
   AnsiString text;
   while (text.size() < 256 * 1024) text += "a line that does not fit on the disk\r\n";
   memo.Put(text);
@@ -116,7 +116,7 @@ BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
 TEST_F(SaveFailureTest, ShortOrFailedWriteRaisesAWriteErrorAndKeepsTheOldFile) {
   for (const auto write : {&WriteHalf, &FailToWrite}) {
     TestFolder folder;
-    WriteBytes(folder / "notes.txt", kOldContent);
+    WriteBytes(folder / "notes.txt", OldContent);
     const ScopedTransfer transfer({.Write = write});
     ExpectRefusedSave(folder, folder / "notes.txt", "EWriteError", Messages::StreamWriteError);
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 bool CanOpen(const AnsiString& fileName, DWORD access, DWORD share) {
   return FileHandle(CreateFileA(fileName.c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr)).IsOpen();
@@ -34,8 +34,8 @@ TEST_F(SharingTest, DuringALoadOthersMayOnlyRead) {
   WriteBytes(notes, "text");
   bool checked = false;
   memo.recorder.onReplace = [&] {
-    EXPECT_TRUE(CanOpen(notes, GENERIC_READ, kShareAll));
-    EXPECT_FALSE(CanOpen(notes, GENERIC_WRITE, kShareAll));
+    EXPECT_TRUE(CanOpen(notes, GENERIC_READ, ShareAll));
+    EXPECT_FALSE(CanOpen(notes, GENERIC_WRITE, ShareAll));
     EXPECT_FALSE(CanOpen(notes, GENERIC_READ, FILE_SHARE_WRITE | FILE_SHARE_DELETE));
     checked = true;
   };
@@ -52,7 +52,7 @@ BOOL WINAPI WriteAfterTryingToOpenEveryFile(HANDLE file, LPCVOID buffer, DWORD c
   const auto entries = savedFolder->Entries();
   openedDuringSave = entries.size() != 2;  // the file being replaced and the new one
   for (const AnsiString& name : entries) {
-    openedDuringSave = openedDuringSave || CanOpen(*savedFolder / name, GENERIC_READ, kShareAll);
+    openedDuringSave = openedDuringSave || CanOpen(*savedFolder / name, GENERIC_READ, ShareAll);
   }
   return WriteFile(file, buffer, count, written, overlapped);
 }
