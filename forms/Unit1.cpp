@@ -20,7 +20,7 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 void TForm1::Memo1MouseDown(TObject* /*Sender*/, TMouseButton Button, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
   if (Button == mbLeft) {
     ReleaseCapture();
-    Form1->Perform(WM_SYSCOMMAND, 61458, 0);
+    Form1->Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);  // move with the mouse, as by the caption
   }
   if (Button == mbRight) Form2->Show();
 }
