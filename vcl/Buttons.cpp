@@ -9,12 +9,18 @@ TBitBtn::TBitBtn(TWinControl* parent, const TBitBtnSettings& settings)
 }
 
 HWND TBitBtn::CreateWindowHandle(HWND parentWindow) {
+  const TForm* form = GetParentForm(this);
   const HWND window = CreateSystemWindow("BUTTON", {.Caption = settings_.Caption,
                                                     .Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                                    .Bounds = ToScreenRect(settings_.Bounds),
+                                                    .Bounds = ScaledRect(settings_.Bounds, form->Dpi()),
                                                     .Parent = parentWindow});
-  if (window) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetParentForm(this)->Font()), FALSE);
+  if (window) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(form->Font()), FALSE);
   return window;
+}
+
+void TBitBtn::ChangeDpi(UINT dpi) {
+  SetBounds(ScaledRect(settings_.Bounds, dpi));
+  SendMessageA(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(GetParentForm(this)->Font()), TRUE);
 }
 
 void TBitBtn::Click() {

@@ -17,6 +17,7 @@ class TBitBtn : public TWinControl {
   void Click() override;
   bool WantsKey(WPARAM virtualKey) const override;
   bool HandleNotification(UINT message, WPARAM wParam, LRESULT& result) override;
+  void ChangeDpi(UINT dpi) override;
 
  protected:
   HWND CreateWindowHandle(HWND parentWindow) override;

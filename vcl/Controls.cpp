@@ -23,4 +23,9 @@ void TWinControl::CreateHandleTree() {
   for (TWinControl* child : controls_) child->Handle();
 }
 
+void TWinControl::SetBounds(const RECT& bounds) {
+  SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 TWinControl* TWinControl::FromHandle(HWND window) { return dynamic_cast<TWinControl*>(TWindow::FromHandle(window)); }

@@ -21,6 +21,9 @@ class TWinControl : public TWindow {
   bool HandleAllocated() const { return Window() != nullptr; }
   LRESULT Perform(UINT message, WPARAM wParam, LPARAM lParam) { return HandleMessage(message, wParam, lParam); }
 
+  // Moves and sizes the window; its place in the Z-order and the activation stay.
+  void SetBounds(const RECT& bounds);
+
   TWinControl* Parent() const { return parent_; }
   const std::vector<TWinControl*>& Controls() const { return controls_; }
 
@@ -36,6 +39,9 @@ class TWinControl : public TWindow {
   // A notification about this control that its parent window received (WM_COMMAND,
   // WM_CTLCOLOR...): the control acts on it and sets the answer; true when it did.
   virtual bool HandleNotification(UINT /*message*/, WPARAM /*wParam*/, LRESULT& /*result*/) { return false; }
+  // The form moved to a monitor of another density and has made its font for it: the control
+  // takes its size and font for the density.
+  virtual void ChangeDpi(UINT /*dpi*/) {}
 
   static TWinControl* FromHandle(HWND window);
 

@@ -28,8 +28,7 @@ DWORD ExStyleOf(const TFormSettings& settings) {
 TForm::TForm(TComponent* owner, const TFormSettings& settings)
     : TWinControl(owner, nullptr),
       settings_(settings),
-      brush_(CreateColorBrush(settings.Color)),
-      font_(CreateFontFor(settings.Font)) {
+      brush_(CreateColorBrush(settings.Color)) {
   Forms().push_back(this);
 }
 
@@ -49,10 +48,12 @@ TForm* GetParentForm(TWinControl* control) {
 }
 
 HWND TForm::CreateWindowHandle(HWND) {
+  dpi_ = ScreenDpi();
+  font_.Reset(CreateFontFor(settings_.Font, dpi_));
   return CreateOwnWindow({"TForm", CS_DBLCLKS}, {.Caption = settings_.Caption,
                                                  .Style = StyleOf(settings_),
                                                  .ExStyle = ExStyleOf(settings_),
-                                                 .Bounds = ToScreenRect(settings_.Bounds),
+                                                 .Bounds = ScaledRect(settings_.Bounds, dpi_),
                                                  .Parent = ownerWindow_});
 }
 
@@ -111,6 +112,13 @@ void TForm::PlaceForShowing() {
   }
   shownBefore_ = true;
   SetWindowPos(window, nullptr, bounds.left, bounds.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::ChangeDpi(UINT dpi, const RECT& proposed) {
+  dpi_ = dpi;
+  font_.Reset(CreateFontFor(settings_.Font, dpi));
+  for (TWinControl* control : Controls()) control->ChangeDpi(dpi);
+  SetBounds(proposed);
 }
 
 // Another visible, enabled window of the program takes the activation: a normal one first.
@@ -193,6 +201,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       Close();
+      return 0;
+    case WM_DPICHANGED:
+      ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_ERASEBKGND: {
       RECT client;

@@ -34,6 +34,8 @@ class TForm : public TWinControl {
   void Close();  // hides the form; for the main form it runs what SetCloseEndsProgram gave
   bool Visible() const;
   HFONT Font() const { return font_; }
+  // Pixels per inch of the monitor that the window is on.
+  UINT Dpi() const { return dpi_; }
 
   // The window that owns the form's window; set before the window is created.
   void SetOwnerWindow(HWND owner) { ownerWindow_ = owner; }
@@ -52,6 +54,9 @@ class TForm : public TWinControl {
 
  private:
   void PlaceForShowing();
+  // The window moved to a monitor of another density: it takes the system's proposed rectangle,
+  // its font and its controls take their sizes for the new density.
+  void ChangeDpi(UINT dpi, const RECT& proposed);
   void AlignControls();
   void FocusFirstOrLastControl();
   void SelectNext(TWinControl* from, bool forward);
@@ -65,6 +70,7 @@ class TForm : public TWinControl {
   std::function<void()> endProgram_;
   TGdiObject<HBRUSH> brush_;
   TGdiObject<HFONT> font_;
+  UINT dpi_ = DesignDpi;
   bool shownBefore_ = false;
   HWND lastFocused_ = nullptr;
 };

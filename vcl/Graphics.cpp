@@ -13,8 +13,8 @@ COLORREF ColorToRGB(TColor color) {
 
 HBRUSH CreateColorBrush(TColor color) { return CreateSolidBrush(ColorToRGB(color)); }
 
-HFONT CreateFontFor(const TFontSettings& font) {
-  return CreateFontA(ToScreenPixels(font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+HFONT CreateFontFor(const TFontSettings& font, UINT dpi) {
+  return CreateFontA(Scaled(font.Height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                      font.Name);
 }

@@ -13,20 +13,24 @@ struct TFontSettings {
 
 COLORREF ColorToRGB(TColor color);
 HBRUSH CreateColorBrush(TColor color);
-HFONT CreateFontFor(const TFontSettings& font);  // DEFAULT_CHARSET, no style
+// The font at `dpi` pixels per inch; DEFAULT_CHARSET, no style.
+HFONT CreateFontFor(const TFontSettings& font, UINT dpi);
 
 // Owns one GDI object (a brush, a font) and deletes it when it goes.
 template <class Handle>
 class TGdiObject {
  public:
-  explicit TGdiObject(Handle handle) : handle_(handle) {}
-  ~TGdiObject() {
-    if (handle_) DeleteObject(handle_);
-  }
+  explicit TGdiObject(Handle handle = nullptr) : handle_(handle) {}
+  ~TGdiObject() { Reset(nullptr); }
   TGdiObject(const TGdiObject&) = delete;
   TGdiObject& operator=(const TGdiObject&) = delete;
 
   operator Handle() const { return handle_; }
+  // Deletes the object owned so far and owns `handle` instead.
+  void Reset(Handle handle) {
+    if (handle_) DeleteObject(handle_);
+    handle_ = handle;
+  }
 
  private:
   Handle handle_;

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
+#include "vcl/Metrics.h"
 #include "vcl/Monitors.h"
 
 namespace {
 constexpr UINT TextFormat = DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS;
-constexpr int Margin = 2;
+constexpr int Margin = 2;  // design pixels
 
-HFONT CreateStatusFont() {
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return CreateFontIndirectA(&metrics.lfStatusFont);
+HFONT CreateStatusFont(UINT dpi) {
+  const NONCLIENTMETRICSW metrics = NonClientMetricsAt(dpi);
+  return CreateFontIndirectW(&metrics.lfStatusFont);
 }
 
 // Distance from the pointer's hot spot to the bottom of the pointer's picture.
@@ -28,29 +27,32 @@ int PointerDepth() {
 }
 }  // namespace
 
-THintWindow::THintWindow() : font_(CreateStatusFont()) {}
-
 void THintWindow::EnsureWindow() {
   if (Window()) return;
   CreateOwnWindow({"THintWindow", 0, GetSysColorBrush(COLOR_INFOBK)},
                   {.Style = WS_POPUP | WS_BORDER, .ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE});
 }
 
-void THintWindow::ShowText(const AnsiString& text) {
+void THintWindow::ShowText(const AnsiString& text, UINT dpi) {
   EnsureWindow();
   text_ = text;
+  if (dpi != fontDpi_) {
+    font_.Reset(CreateStatusFont(dpi));
+    fontDpi_ = dpi;
+  }
+  const int margin = Scaled(Margin, dpi);
   HDC dc = GetDC(Window());
   const HGDIOBJ oldFont = SelectObject(dc, font_);
   POINT pointer;
   GetCursorPos(&pointer);
   const RECT work = WorkAreaAt(pointer);
-  RECT area{0, 0, work.right - work.left - 2 * Margin - 2, 0};
+  RECT area{0, 0, work.right - work.left - 2 * margin - 2, 0};
   DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &area, TextFormat | DT_CALCRECT | DT_WORDBREAK);
   SelectObject(dc, oldFont);
   ReleaseDC(Window(), dc);
 
-  const int width = area.right + 2 * Margin + 2;
-  const int height = area.bottom + 2 * Margin + 2;
+  const int width = area.right + 2 * margin + 2;
+  const int height = area.bottom + 2 * margin + 2;
   const int left = std::clamp<int>(pointer.x, work.left, std::max<int>(work.left, work.right - width));
   const int top = std::clamp<int>(pointer.y + PointerDepth(), work.top, std::max<int>(work.top, work.bottom - height));
   SetWindowPos(Window(), HWND_TOPMOST, left, top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -75,7 +77,8 @@ void THintWindow::Paint() {
   HDC dc = BeginPaint(Window(), &paint);
   RECT area;
   GetClientRect(Window(), &area);
-  InflateRect(&area, -Margin, -Margin);
+  const int margin = Scaled(Margin, fontDpi_);
+  InflateRect(&area, -margin, -margin);
   SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));

@@ -9,14 +9,13 @@
 
 class THintWindow : public TWindow {
  public:
-  THintWindow();
   ~THintWindow() override { DestroyOwnWindow(); }
 
   std::function<void(UINT_PTR id)> OnTimer;
 
   // Shows the text below the pointer, wrapped to the width of the pointer's work area and kept
-  // inside it.
-  void ShowText(const AnsiString& text);
+  // inside it, in the status-bar font for `dpi` pixels per inch.
+  void ShowText(const AnsiString& text, UINT dpi);
   void Hide();
   void StartTimer(UINT_PTR id, int milliseconds);
   void StopTimer(UINT_PTR id);
@@ -29,5 +28,6 @@ class THintWindow : public TWindow {
   void Paint();
 
   TGdiObject<HFONT> font_;
+  UINT fontDpi_ = 0;  // the density that font_ was made for
   AnsiString text_;
 };

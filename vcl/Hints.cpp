@@ -68,7 +68,7 @@ void THintController::StartWait() {
 }
 
 void THintController::ShowHint() {
-  window_.ShowText(control_->Hint.substr(0, control_->Hint.find('|')));
+  window_.ShowText(control_->Hint.substr(0, control_->Hint.find('|')), DpiOf(control_->Handle()));
   state_ = State::Shown;
   window_.StartTimer(HideTimer, HidePause);
 }

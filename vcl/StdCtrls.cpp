@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "vcl/Forms.h"
+
 namespace {
 TShiftState ShiftStateOf(WPARAM keys) {
   TShiftState shift = 0;
@@ -19,7 +21,6 @@ TMemo::TMemo(TWinControl* parent, const TMemoSettings& settings)
     : TWinControl(parent, parent),
       settings_(settings),
       brush_(CreateColorBrush(settings.Color)),
-      font_(CreateFontFor(settings.Font)),
       text_([this] { return Handle(); }) {
   Align = settings.Align;
   TabOrder = settings.TabOrder;
@@ -38,9 +39,11 @@ HWND TMemo::CreateWindowHandle(HWND parentWindow) {
   // Word wrap: vertical auto-scroll only; no scroll bars.
   DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT;
   const DWORD exStyle = settings_.BorderStyle == bsNone ? 0 : WS_EX_CLIENTEDGE;
+  const UINT dpi = GetParentForm(this)->Dpi();
   const HWND window = CreateSystemWindow(
-      "EDIT", {.Style = style, .ExStyle = exStyle, .Bounds = ToScreenRect(settings_.Bounds), .Parent = parentWindow});
+      "EDIT", {.Style = style, .ExStyle = exStyle, .Bounds = ScaledRect(settings_.Bounds, dpi), .Parent = parentWindow});
   if (!window) return nullptr;
+  font_.Reset(CreateFontFor(settings_.Font, dpi));
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(font_)), FALSE);
   SendMessageA(window, EM_LIMITTEXT, 0, 0);  // the largest the edit control offers
   if (Align == alClient) {
@@ -49,6 +52,13 @@ HWND TMemo::CreateWindowHandle(HWND parentWindow) {
     MoveWindow(window, 0, 0, client.right, client.bottom, FALSE);
   }
   return window;
+}
+
+void TMemo::ChangeDpi(UINT dpi) {
+  const HFONT font = CreateFontFor(settings_.Font, dpi);
+  SendMessageA(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  font_.Reset(font);
+  if (Align != alClient) SetBounds(ScaledRect(settings_.Bounds, dpi));
 }
 
 bool TMemo::HandleNotification(UINT message, WPARAM wParam, LRESULT& result) {

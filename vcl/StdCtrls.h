@@ -29,6 +29,7 @@ class TMemo : public TWinControl {
 
   bool WantsKey(WPARAM virtualKey) const override { return virtualKey != VK_TAB; }
   bool HandleNotification(UINT message, WPARAM wParam, LRESULT& result) override;
+  void ChangeDpi(UINT dpi) override;
 
  protected:
   HWND CreateWindowHandle(HWND parentWindow) override;

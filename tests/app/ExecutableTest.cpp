@@ -43,10 +43,13 @@ TEST_F(Executable, CarriesTheManifestFileUnchanged) {
   EXPECT_EQ(manifest, FileBytes(driver::WindowsPath(MANIFEST_LINUX_PATH)));
 }
 
-TEST_F(Executable, ManifestAsksForTheCallersRightsOnWindows7To11) {
+TEST_F(Executable, ManifestAsksForTheCallersRightsThemedControlsAndPerMonitorDensityOnWindows7To11) {
   const std::string manifest = Resource(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
   for (const char* wanted : {
            R"(level="asInvoker")",
+           R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
+           ">PerMonitorV2, PerMonitor</dpiAwareness>",
+           ">true/pm</dpiAware>",  // Windows 8.1 and Windows 10 before version 1607
            "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // Windows 7
            "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // Windows 8
            "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // Windows 8.1
@@ -54,10 +57,8 @@ TEST_F(Executable, ManifestAsksForTheCallersRightsOnWindows7To11) {
        }) {
     EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
   }
-  // The notes file stays in the system's ANSI code page; the windows do not scale yet.
-  for (const char* unwanted : {"activeCodePage", "dpiAware"}) {
-    EXPECT_EQ(manifest.find(unwanted), std::string::npos) << unwanted;
-  }
+  // The notes file stays in the system's ANSI code page.
+  EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos);
 }
 
 TEST_F(Executable, VersionInformationIsOneGermanBlockWithTheProjectVersion) {
