@@ -1,6 +1,7 @@
 // Every window the program shows is painted on the X screen, read from the X server itself,
 // and the pictures of the README are taken from there.
 #include "tests/fixtures/ZorvandelFixture.h"
+#include "tests/support/Screenshots.h"
 
 using namespace driver;
 
@@ -9,13 +10,6 @@ const COLORREF LightBlue = RGB(179, 204, 230);
 
 class OnScreen : public ZorvandelTest {
  protected:
-  HWND ShowNotes() {
-    Click(OnMemo(), Button::Right);
-    HWND notes = nullptr;
-    EXPECT_TRUE(WaitUntil([&] { return IsVisible(notes = NotesWindow(program->Id())); })) << "no notes dialog";
-    return notes;
-  }
-
   HWND ShowHint(POINT at) {
     MoveMouseGradually(at);
     const HWND hint = HintWhenShown();
@@ -23,14 +17,6 @@ class OnScreen : public ZorvandelTest {
     return hint;
   }
 };
-
-// Writes a picture of the screen into the screenshot folder, when one is set.
-void SaveScreenshotAs(const std::string& name) {
-  const std::string folder = ScreenshotFolder();
-  if (folder.empty()) return;
-  CreateDirectoryA(folder.c_str(), nullptr);
-  EXPECT_TRUE(SaveXScreen(folder + name)) << folder + name;
-}
 }  // namespace
 
 TEST_F(OnScreen, CoverWindowAndItsHint) {
