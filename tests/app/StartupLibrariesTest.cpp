@@ -1,5 +1,6 @@
 // The libraries Zorvandel.exe has loaded once its cover window shows: the file dialogs' library
-// and what it brings along come only when a dialog is first shown.
+// and what it brings along come only when a dialog is first shown. The themed controls' library
+// (comctl32) is there from the start: the memo itself is one of its controls.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -43,7 +44,7 @@ TEST(StartupLibraries, TheCoverWindowShowsWithoutTheFileDialogLibraries) {
   const std::set<std::string> loaded = LoadedModules(program.Id());
   ASSERT_TRUE(loaded.count("user32.dll")) << "no module list";
   for (const char* library :
-       {"comdlg32.dll", "comctl32.dll", "shell32.dll", "shlwapi.dll", "shcore.dll", "winspool.drv", "compstui.dll"}) {
+       {"comdlg32.dll", "shell32.dll", "shlwapi.dll", "shcore.dll", "winspool.drv", "compstui.dll"}) {
     EXPECT_FALSE(loaded.count(library)) << library;
   }
 }
