@@ -114,7 +114,7 @@ void TForm::PlaceForShowing() {
   SetWindowPos(window, nullptr, bounds.left, bounds.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm::ChangeDpi(UINT dpi, const RECT& proposed) {
+void TForm::DpiChanged(UINT dpi, const RECT& proposed) {
   dpi_ = dpi;
   font_.Reset(CreateFontFor(settings_.Font, dpi));
   for (TWinControl* control : Controls()) control->ChangeDpi(dpi);
@@ -203,7 +203,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Close();
       return 0;
     case WM_DPICHANGED:
-      ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_ERASEBKGND: {
       RECT client;

@@ -56,7 +56,7 @@ class TForm : public TWinControl {
   void PlaceForShowing();
   // The window moved to a monitor of another density: it takes the system's proposed rectangle,
   // its font and its controls take their sizes for the new density.
-  void ChangeDpi(UINT dpi, const RECT& proposed);
+  void DpiChanged(UINT dpi, const RECT& proposed);
   void AlignControls();
   void FocusFirstOrLastControl();
   void SelectNext(TWinControl* from, bool forward);
