@@ -3,6 +3,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -72,7 +73,7 @@ class LoneBreakScanner {
       const std::uint64_t crPrevious = (masks.cr << 1) | std::uint64_t{crBefore};
       std::uint64_t lone = (masks.cr & ~lfNext) | (masks.lf & ~crPrevious);
       for (; lone != 0; lone &= lone - 1) {
-        if (!visit(at + __builtin_ctzll(lone))) return;
+        if (!visit(at + std::countr_zero(lone))) return;
       }
       crBefore = masks.cr >> 63;
     }
