@@ -1,7 +1,5 @@
 #include "vcl/TopMostBand.h"
 
-#include <ranges>
-
 namespace {
 constexpr UINT KeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
@@ -34,13 +32,15 @@ void TopMostBand::TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope) 
   taken_ = TopMostWindows(applicationWindow, mainWindow, scope);
   if (!taken_.empty()) RaiseFloor();
   // Bottom first: each lands on top of the normal band, so their order among themselves stays.
-  for (HWND window : taken_ | std::views::reverse) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, KeepPlace);
+  for (auto window = taken_.rbegin(); window != taken_.rend(); ++window) {
+    SetWindowPos(*window, HWND_NOTOPMOST, 0, 0, 0, 0, KeepPlace);
+  }
 }
 
 void TopMostBand::PutBack() {
   if (level_ == 0 || --level_ > 0) return;
-  for (HWND window : taken_ | std::views::reverse) {
-    if (IsWindow(window)) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, KeepPlace);
+  for (auto window = taken_.rbegin(); window != taken_.rend(); ++window) {
+    if (IsWindow(*window)) SetWindowPos(*window, HWND_TOPMOST, 0, 0, 0, 0, KeepPlace);
   }
   taken_.clear();
 }
