@@ -13,7 +13,10 @@ std::string WindowsPath(const std::string& path) {
   return windows;
 }
 
-std::string ZorvandelExe() { return WindowsPath(ZORVANDEL_EXE_LINUX_PATH); }
+std::string ZorvandelExe() {
+  const char* exe = std::getenv("ZORVANDEL_EXE");
+  return WindowsPath(exe && *exe ? exe : ZORVANDEL_EXE_LINUX_PATH);
+}
 
 std::string ScreenshotFolder() {
   const char* folder = std::getenv("ZORVANDEL_SCREENSHOTS");
