@@ -18,13 +18,22 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-tools)
+# The second toolchain: clang, lld and LLVM's archiver, over the MinGW-w64 of BUILD_PACKAGES.
+CLANG_PACKAGES=(clang lld llvm)
 TEST_PACKAGES=(googletest)
 WINE_PACKAGES=(wine wine64 fonts-wine)
 
-# Configures the Windows build and builds the given targets (everything without arguments).
+# Configures the Windows build with GCC and builds the given targets (all without arguments).
 build_windows() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
   cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
+}
+
+# The same with clang and lld, in a build folder of its own.
+CLANG_BUILD="$ROOT/build/clang"
+build_windows_clang() {
+  cmake -S "$ROOT" -B "$CLANG_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/clang-mingw-w64-x86_64.cmake" >/dev/null &&
+    cmake --build "$CLANG_BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
 # A private Wine prefix inside the build folder, made once.

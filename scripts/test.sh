@@ -2,7 +2,8 @@
 # Installs what is missing, builds, starts a private X display and wineserver, runs every test and
 # stops what it started. Exits non-zero when any test fails.
 source "$(dirname "$0")/common.sh"
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]}" xvfb imagemagick openbox
+ensure_packages "${BUILD_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+  "${WINE_PACKAGES[@]}" xvfb imagemagick openbox
 build_windows
 
 full_disk="$ROOT/build/fulldisk"
@@ -58,6 +59,16 @@ OPENBOX_PID=$!
 ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout 300 \
   -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError' || status=$?
 kill "$OPENBOX_PID" || true
+
+# The program built with clang and lld: the executable tests read its file and start it once,
+# until its cover window and memo show.
+echo "Zorvandel.exe built with clang"
+if build_windows_clang Zorvandel; then
+  ZORVANDEL_EXE="$CLANG_BUILD/app/Zorvandel.exe" timeout 120 wine "$BUILD/tests/app/executable_test.exe" \
+    </dev/null || status=$?
+else
+  status=1
+fi
 
 # Two monitors, the second right of the primary one and then left of it. Wine reads the monitors
 # when its server starts, so each layout gets a server of its own.
