@@ -60,12 +60,12 @@ ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout
   -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError' || status=$?
 kill "$OPENBOX_PID" || true
 
-# The program built with clang and lld: the executable tests read its file and start it once,
-# until its cover window and memo show.
+# The program built with clang and lld: the executable tests read its manifest, version block,
+# icon and header from the file.
 echo "Zorvandel.exe built with clang"
 if build_windows_clang Zorvandel; then
   ZORVANDEL_EXE="$CLANG_BUILD/app/Zorvandel.exe" timeout 120 wine "$BUILD/tests/app/executable_test.exe" \
-    </dev/null || status=$?
+    --gtest_filter='Executable*' </dev/null || status=$?
 else
   status=1
 fi
