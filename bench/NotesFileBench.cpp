@@ -1,92 +1,173 @@
-// Loads and saves notes files of 1, 16 and 64 MiB with a real edit control (run under Wine), and
-// times the steps of a load one by one, taken as LoadFromFile takes them.
+// Loads notes files into the program's cover window, each load in a fresh process so that no
+// earlier load hides its peak memory, and into Wine's notepad beside it, set up alike. Prints
+// per size: the load in the program (LoadFromFile until the memo has painted), the time from a
+// process's start until its edit control holds the whole text, the process's peak memory, the
+// most the program's own code held at once, a second load of the same text and a save.
+// Run under Wine from a console.
 #include <windows.h>
+#include <psapi.h>
 
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "storage/FileStream.h"
-#include "storage/MemoStrings.h"
-#include "storage/SystemLeadBytes.h"
-#include "vcl/EditWindowText.h"
+#include "bench/CoverWindowLoad.h"
+#include "bench/NotepadSettings.h"
+#include "bench/NotesText.h"
+#include "bench/WatchedLoad.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int CoverWindowHeight = 375;  // the form description's outer height
+constexpr int LimitSeconds = 1200;
 
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-template <typename Action>
-double Milliseconds(Action action) {
-  const auto start = Clock::now();
-  action();
-  return MillisecondsSince(start);
-}
+double MiB(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
-// Lines of text ending in LF only, so that every load has line breaks to adjust.
-AnsiString NotesOfSize(std::size_t size) {
-  const AnsiString line = "The quick brown fox jumps over the lazy dog, again and again.\n";
-  AnsiString text;
-  text.reserve(size + line.size());
-  while (text.size() < size) text += line;
-  text.resize(size);
-  return text;
-}
-
-void WriteNotes(const AnsiString& fileName, const AnsiString& text) {
+void WriteNotes(const std::string& fileName, const AnsiString& text) {
   const HANDLE file = CreateFileA(fileName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   DWORD written = 0;
   WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
   CloseHandle(file);
 }
 
+// Whether the system keeps PeakPagefileUsage as a peak. Wine 8 reports the current commit there.
+bool KeepsPeakCommit() {
+  constexpr std::size_t Size = 64 << 20;
+  char* block = static_cast<char*>(VirtualAlloc(nullptr, Size, MEM_COMMIT, PAGE_READWRITE));
+  if (!block) return false;
+  for (std::size_t at = 0; at < Size; at += 4096) block[at] = 1;
+  VirtualFree(block, 0, MEM_RELEASE);
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PeakPagefileUsage >= counters.PagefileUsage + Size / 2;
+}
+
+// The child's own figures (CoverWindowLoad.h).
+struct Report {
+  double load = -1;
+  std::size_t own = 0;
+  double save = -1;
+};
+
+Report ReportOf(const WatchedLoad& watched) {
+  Report report;
+  if (std::sscanf(watched.report.c_str(), "%lf %zu %lf", &report.load, &report.own, &report.save) != 3) return {};
+  return report;
+}
+
+class Benchmark {
+ public:
+  Benchmark() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    exe_ = path;
+    GetTempPathA(MAX_PATH, path);
+    notes_ = std::string(path) + "zorvandel-bench.txt";
+    saved_ = std::string(path) + "zorvandel-bench-saved.txt";
+  }
+  ~Benchmark() {
+    DeleteFileA(notes_.c_str());
+    DeleteFileA(saved_.c_str());
+  }
+
+  void Run() {
+    keepsPeakCommit_ = KeepsPeakCommit();
+    WriteNotes(notes_, "");
+    const WatchedLoad ours = Ours(0);
+    if (!ours.complete) {
+      std::printf("The cover window did not show its memo.\n");
+      return;
+    }
+    const WatchedLoad notepad = CalibrateNotepad(ours.editWidth);
+    std::printf("Memo: \"MS Sans Serif\" -24 as the form description gives it, word wrap, %d px wide.\n",
+                ours.editWidth);
+    if (notepadUsable_) {
+      std::printf("Notepad: the same font, word wrap, edit control %d px wide.\n", notepad.editWidth);
+    } else {
+      std::printf("Notepad: %s; left out.\n", notepadProblem_.c_str());
+    }
+    std::printf("Empty file, start until the edit control answers: cover window %.0f ms, peak %.1f MiB",
+                ours.milliseconds, MiB(ours.peakWorkingSet));
+    if (notepadUsable_) {
+      std::printf("; notepad %.0f ms, peak %.1f MiB", notepad.milliseconds, MiB(notepad.peakWorkingSet));
+    }
+    std::printf("\n");
+    if (!keepsPeakCommit_) std::printf("PeakPagefileUsage is the current commit on this system, not a peak: left out.\n");
+
+    Table(NotesLayout::Lines, {1, 8, 64});
+    Table(NotesLayout::Paragraphs, {1, 8});
+  }
+
+ private:
+  WatchedLoad Ours(std::size_t length) {
+    return WatchLoad(Quoted(exe_) + " --load " + Quoted(notes_), length, LimitSeconds);
+  }
+  WatchedLoad OursAgain(std::size_t length) {
+    return WatchLoad(Quoted(exe_) + " --load-again " + Quoted(notes_) + " " + Quoted(saved_), length, LimitSeconds);
+  }
+  WatchedLoad Notepad(std::size_t length) { return WatchLoad("notepad.exe " + Quoted(notes_), length, LimitSeconds); }
+
+  // Sizes notepad's window so that its edit control is as wide as the memo; with the empty file.
+  WatchedLoad CalibrateNotepad(int editWidth) {
+    SetNotepadSettings(editWidth + 100, CoverWindowHeight);
+    WatchedLoad seen = Notepad(0);
+    if (!seen.complete) {
+      notepadProblem_ = "no window with an edit control appeared";
+      return seen;
+    }
+    SetNotepadSettings(editWidth + seen.windowWidth - seen.editWidth, CoverWindowHeight);
+    seen = Notepad(0);
+    notepadUsable_ = seen.complete && seen.editWidth == editWidth;
+    if (!notepadUsable_) notepadProblem_ = "its edit control could not be made as wide as the memo";
+    return seen;
+  }
+
+  void Table(NotesLayout layout, const std::vector<int>& mebibytes) {
+    std::printf("\n%s, LF only (times in ms, memory in MiB):\n", Describe(layout));
+    std::printf("%-7s| %-44s| %-25s| %s\n", "", "cover window, new text", "same text again", "notepad");
+    std::printf("%-7s| %8s %10s %7s %5s %s| %8s %5s %8s | %10s %7s %s\n", "size", "load", "to text", "peak",
+                "own", keepsPeakCommit_ ? " commit " : "        ", "load", "own", "save", "to text", "peak",
+                keepsPeakCommit_ ? "commit" : "");
+    for (const int size : mebibytes) {
+      const std::size_t bytes = static_cast<std::size_t>(size) << 20;
+      WriteNotes(notes_, NotesOfSize(layout, bytes));
+      const WatchedLoad ours = Ours(bytes);
+      const WatchedLoad again = OursAgain(bytes);
+      const Report first = ReportOf(ours), second = ReportOf(again);
+      std::printf("%3d MiB| %8.1f %10.0f %7.1f %5.1f ", size, first.load, ours.milliseconds,
+                  MiB(ours.peakWorkingSet), MiB(first.own));
+      if (keepsPeakCommit_) std::printf("%7.1f ", MiB(ours.peakCommit)); else std::printf("        ");
+      std::printf("| %8.1f %5.1f %8.1f |", second.load, MiB(second.own), second.save);
+      if (notepadUsable_) {
+        const WatchedLoad notepad = Notepad(bytes);
+        if (notepad.complete) {
+          std::printf(" %10.0f %7.1f", notepad.milliseconds, MiB(notepad.peakWorkingSet));
+          if (keepsPeakCommit_) std::printf(" %7.1f", MiB(notepad.peakCommit));
+        } else {
+          std::printf(" not within %d s", LimitSeconds);
+        }
+      }
+      std::printf("%s\n", ours.complete && again.complete ? "" : "  (the cover window did not finish)");
+      std::fflush(stdout);
+    }
+  }
+
+  std::string exe_, notes_, saved_;
+  bool keepsPeakCommit_ = false;
+  bool notepadUsable_ = false;
+  std::string notepadProblem_;
+};
+
 }  // namespace
 
-int main() {
-  char tempPath[MAX_PATH];
-  GetTempPathA(MAX_PATH, tempPath);
-  const AnsiString fileName = AnsiString(tempPath) + "zorvandel-bench.txt";
-  const AnsiString savedName = AnsiString(tempPath) + "zorvandel-bench-saved.txt";
-
-  // The window stays until the process ends: destroying it makes Wine wait without a window manager.
-  const HWND frame = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr,
-                                     nullptr, nullptr);
-  const HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, 640,
-                                    480, frame, nullptr, nullptr, nullptr);
-  EditWindowText memo([edit] { return edit; });
-  TMemoStrings lines(memo);
-
-  std::printf("%-6s %9s %9s %9s %9s | %12s %12s %9s   (ms)\n", "size", "read", "adjust", "compare", "hand-over",
-              "load (new)", "load (same)", "save");
-  for (const std::size_t mebibytes : {1, 16, 64}) {
-    WriteNotes(fileName, NotesOfSize(mebibytes << 20));
-    memo.SetText(nullptr);
-
-    AnsiString text;
-    const double read = Milliseconds([&] {
-      TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
-      text.resize(stream.Size());
-      text.resize(stream.Read(text.data(), static_cast<DWORD>(text.size())));
-    });
-    const double adjust = Milliseconds([&] { text = AdjustLineBreaks(std::move(text)); });
-    const double handOver = Milliseconds([&] { memo.SetText(text.c_str()); });
-    // Comparing is only worth its cost when the lengths agree: time it with the same text loaded.
-    bool same = false;
-    const double compare = Milliseconds([&] {
-      same = text.size() == static_cast<std::size_t>(memo.GetTextLength()) && text == lines.GetTextStr();
-    });
-
-    const double loadSame = Milliseconds([&] { lines.LoadFromFile(fileName); });
-    memo.SetText(nullptr);
-    const double loadNew = Milliseconds([&] { lines.LoadFromFile(fileName); });
-    const double save = Milliseconds([&] { lines.SaveToFile(savedName); });
-
-    std::printf("%3zu MiB %9.1f %9.1f %9.1f %9.1f | %12.1f %12.1f %9.1f%s\n", mebibytes, read, adjust, compare,
-                handOver, loadNew, loadSame, save, same ? "" : "  (text differs!)");
-  }
-  DeleteFileA(fileName.c_str());
-  DeleteFileA(savedName.c_str());
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 2 && args[0] == "--load") return RunCoverWindowLoad(args[1], false, "");
+  if (args.size() == 3 && args[0] == "--load-again") return RunCoverWindowLoad(args[1], true, args[2]);
+  Benchmark().Run();
   return 0;
 }

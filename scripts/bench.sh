@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: line-break adjustment on the host (Google Benchmark), then under
-# Wine with a private X display loading and saving notes files, and the program's start-up beside
-# a bare program. Prints figures only.
+# Wine with a private X display loading notes files into the cover window and into notepad (time
+# and peak memory), and the program's start-up beside a bare program. Prints figures only.
 source "$(dirname "$0")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINE_PACKAGES[@]}" xvfb libbenchmark-dev
 
