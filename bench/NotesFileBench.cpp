@@ -8,7 +8,6 @@
 #include <psapi.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -98,8 +97,12 @@ class Benchmark {
     std::printf("\n");
     if (!keepsPeakCommit_) std::printf("PeakPagefileUsage is the current commit on this system, not a peak: left out.\n");
 
-    Table(NotesLayout::Lines, {1, 8, 64});
-    Table(NotesLayout::Paragraphs, {1, 8});
+    std::printf("load: LoadFromFile until the memo has painted; to text: from the start of the process until its "
+                "edit control holds the text; peak: PeakWorkingSetSize; own: the most the program's own code "
+                "held at once during the load.\n");
+    Table(NotesLayout::Lines, {1, 8, 64}, "");
+    // Wine lays out a paragraph anew for each line it wraps into: 8 MiB takes minutes per load.
+    Table(NotesLayout::Paragraphs, {1, 8}, ", 1 and 8 MiB only (64 MiB would take half an hour per load)");
   }
 
  private:
@@ -126,27 +129,29 @@ class Benchmark {
     return seen;
   }
 
-  void Table(NotesLayout layout, const std::vector<int>& mebibytes) {
-    std::printf("\n%s, LF only (times in ms, memory in MiB):\n", Describe(layout));
-    std::printf("%-7s| %-44s| %-25s| %s\n", "", "cover window, new text", "same text again", "notepad");
-    std::printf("%-7s| %8s %10s %7s %5s %s| %8s %5s %8s | %10s %7s %s\n", "size", "load", "to text", "peak",
-                "own", keepsPeakCommit_ ? " commit " : "        ", "load", "own", "save", "to text", "peak",
-                keepsPeakCommit_ ? "commit" : "");
+  void Table(NotesLayout layout, const std::vector<int>& mebibytes, const char* note) {
+    const char* commit = keepsPeakCommit_ ? "  commit" : "";
+    std::printf("\n%s, LF only%s (ms, MiB):\n", Describe(layout), note);
+    std::printf("%-7s|%-*s|%-25s|%s\n", "", keepsPeakCommit_ ? 40 : 32, " cover window, new text", " same text again",
+                notepadUsable_ ? " notepad" : "");
+    std::printf("%-7s|%9s%9s%7s%7s%s|%9s%7s%9s|", "size", "load", "to text", "peak", "own", commit, "load", "own",
+                "save");
+    if (notepadUsable_) std::printf("%9s%7s%s", "to text", "peak", commit);
+    std::printf("\n");
     for (const int size : mebibytes) {
       const std::size_t bytes = static_cast<std::size_t>(size) << 20;
       WriteNotes(notes_, NotesOfSize(layout, bytes));
-      const WatchedLoad ours = Ours(bytes);
-      const WatchedLoad again = OursAgain(bytes);
+      const WatchedLoad ours = Ours(bytes), again = OursAgain(bytes);
       const Report first = ReportOf(ours), second = ReportOf(again);
-      std::printf("%3d MiB| %8.1f %10.0f %7.1f %5.1f ", size, first.load, ours.milliseconds,
-                  MiB(ours.peakWorkingSet), MiB(first.own));
-      if (keepsPeakCommit_) std::printf("%7.1f ", MiB(ours.peakCommit)); else std::printf("        ");
-      std::printf("| %8.1f %5.1f %8.1f |", second.load, MiB(second.own), second.save);
+      std::printf("%3d MiB|%9.1f%9.0f%7.1f%7.1f", size, first.load, ours.milliseconds, MiB(ours.peakWorkingSet),
+                  MiB(first.own));
+      if (keepsPeakCommit_) std::printf("%8.1f", MiB(ours.peakCommit));
+      std::printf("|%9.1f%7.1f%9.1f|", second.load, MiB(second.own), second.save);
       if (notepadUsable_) {
         const WatchedLoad notepad = Notepad(bytes);
         if (notepad.complete) {
-          std::printf(" %10.0f %7.1f", notepad.milliseconds, MiB(notepad.peakWorkingSet));
-          if (keepsPeakCommit_) std::printf(" %7.1f", MiB(notepad.peakCommit));
+          std::printf("%9.0f%7.1f", notepad.milliseconds, MiB(notepad.peakWorkingSet));
+          if (keepsPeakCommit_) std::printf("%8.1f", MiB(notepad.peakCommit));
         } else {
           std::printf(" not within %d s", LimitSeconds);
         }
