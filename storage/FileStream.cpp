@@ -34,6 +34,12 @@ std::int64_t TFileStream::Position() const {
   return position.QuadPart;
 }
 
+void TFileStream::Seek(std::int64_t position) {
+  LARGE_INTEGER target{};
+  target.QuadPart = position;
+  SetFilePointerEx(handle_.Get(), target, nullptr, FILE_BEGIN);
+}
+
 DWORD TFileStream::Read(void* buffer, DWORD count) {
   DWORD delivered = 0;
   if (!Transfer.Read(handle_.Get(), buffer, count, &delivered, nullptr)) return 0;

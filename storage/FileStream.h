@@ -30,6 +30,8 @@ class TFileStream {
 
   std::int64_t Size() const;
   std::int64_t Position() const;
+  // Moves to the position, counted from the start of the file.
+  void Seek(std::int64_t position);
 
   // One ReadFile call; returns the bytes delivered, which may be fewer than asked.
   DWORD Read(void* buffer, DWORD count);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -34,7 +35,7 @@ BreakMasks FindBreakBytes(const char* at) {
 // never the byte after a lead byte.
 class LoneBreakScanner {
  public:
-  LoneBreakScanner(const AnsiString& text, const LeadByteTable& leadBytes)
+  LoneBreakScanner(std::string_view text, const LeadByteTable& leadBytes)
       : text_(text.data()),
         size_(text.size()),
         leadBytes_(leadBytes),
@@ -126,4 +127,68 @@ AnsiString AdjustLineBreaks(AnsiString text, const LeadByteTable& leadBytes) {
   });
   adjusted.append(text, copied, text.size() - copied);
   return adjusted;
+}
+
+AdjustedTextComparison::AdjustedTextComparison(std::string_view expected, const LeadByteTable& leadBytes)
+    : expected_(expected), leadBytes_(leadBytes) {}
+
+bool AdjustedTextComparison::Take(std::string_view piece) {
+  if (piece.empty() || differs_) return !differs_;
+  // The byte that waited for this piece, with the byte it depends on.
+  if (held_ == Held::Cr) {
+    Expect("\r\n");
+    if (piece.front() == LF) piece.remove_prefix(1);
+  } else if (held_ == Held::LeadByte) {
+    const char character[] = {heldByte_, piece.front()};
+    Expect({character, 2});
+    piece.remove_prefix(1);
+  }
+  held_ = Held::None;
+
+  const std::size_t complete = CompleteLength(piece);
+  const LoneBreakScanner scanner(piece.substr(0, complete), leadBytes_);
+  std::size_t copied = 0;
+  scanner.Scan(0, [&](std::size_t at) {
+    Expect(piece.substr(copied, at - copied));
+    Expect("\r\n");
+    copied = at + 1;
+    return !differs_;
+  });
+  Expect(piece.substr(copied, complete - copied));
+  if (complete < piece.size()) {
+    heldByte_ = piece.back();
+    held_ = heldByte_ == CR ? Held::Cr : Held::LeadByte;
+  }
+  return !differs_;
+}
+
+bool AdjustedTextComparison::Matches() {
+  if (held_ == Held::Cr) Expect("\r\n");
+  if (held_ == Held::LeadByte) Expect({&heldByte_, 1});
+  held_ = Held::None;
+  return !differs_ && matched_ == expected_.size();
+}
+
+std::size_t AdjustedTextComparison::CompleteLength(std::string_view piece) const {
+  if (std::find(leadBytes_.begin(), leadBytes_.end(), true) == leadBytes_.end()) {
+    return !piece.empty() && piece.back() == CR ? piece.size() - 1 : piece.size();
+  }
+  std::size_t at = 0;
+  while (at < piece.size()) {
+    const std::size_t length = leadBytes_[static_cast<unsigned char>(piece[at])] ? 2 : 1;
+    const bool waits = at + length > piece.size() || (piece[at] == CR && at + 1 == piece.size());
+    if (waits) return at;
+    at += length;
+  }
+  return at;
+}
+
+void AdjustedTextComparison::Expect(std::string_view adjusted) {
+  if (differs_) return;
+  if (adjusted.size() > expected_.size() - matched_ ||
+      std::memcmp(expected_.data() + matched_, adjusted.data(), adjusted.size()) != 0) {
+    differs_ = true;
+    return;
+  }
+  matched_ += adjusted.size();
 }

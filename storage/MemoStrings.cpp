@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "storage/FileComparison.h"
 #include "storage/FileStream.h"
 #include "storage/MemoryCheck.h"
 #include "storage/SafeSave.h"
@@ -39,6 +40,10 @@ AnsiString TMemoStrings::GetTextStr() const {
 void TMemoStrings::SetTextStr(const AnsiString& text) {
   const int length = edit_.GetTextLength();
   if (length >= 0 && text.size() == static_cast<std::size_t>(length) && text == GetTextStr()) return;
+  ReplaceText(text);
+}
+
+void TMemoStrings::ReplaceText(const AnsiString& text) {
   if (!edit_.SetText(text.empty() ? nullptr : text.c_str())) {
     throw EInvalidOperation(Messages::MemoCapacityExceeded);
   }
@@ -60,9 +65,31 @@ void TMemoStrings::SaveToFile(const AnsiString& fileName) {
 void TMemoStrings::LoadFromFile(const AnsiString& fileName) {
   TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
   const UpdateScope update(*this);
-  const std::int64_t size = stream.Size() - stream.Position();
+  const std::int64_t start = stream.Position();
+  const std::int64_t size = stream.Size() - start;
   if (size >= TooLargeFileSize) throw EFOpenError(Format(Messages::FileTooLarge, fileName));
+  const FileComparison comparison = CompareWithFile(stream, size);
+  if (comparison == FileComparison::Same) return;
+
+  stream.Seek(start);
   AnsiString text = TextOfSize(size);
   text.resize(stream.Read(text.data(), static_cast<DWORD>(size)));
-  SetTextStr(WithMemoryCheck([&text] { return AdjustLineBreaks(std::move(text)); }));
+  const bool whole = text.size() == static_cast<std::size_t>(size);
+  // The file's bytes go into the adjustment, which frees them as soon as it has made a new
+  // buffer: only the text itself is held while the memo takes it.
+  const AnsiString adjusted = WithMemoryCheck([&text] { return AdjustLineBreaks(std::move(text)); });
+  if (comparison == FileComparison::Different && whole) {
+    ReplaceText(adjusted);
+  } else {
+    SetTextStr(adjusted);  // what the comparison with the file could not settle
+  }
+}
+
+FileComparison TMemoStrings::CompareWithFile(TFileStream& stream, std::int64_t size) const {
+  // The adjustment makes a text at least as long as the file and at most twice as long.
+  const int length = edit_.GetTextLength();
+  if (length < size || length > 2 * size) return FileComparison::Unknown;
+  const AnsiString text = GetTextStr();
+  if (text.size() != static_cast<std::size_t>(length)) return FileComparison::Unknown;
+  return CompareAdjusted(stream, size, text);
 }

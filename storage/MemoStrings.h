@@ -1,7 +1,12 @@
 // The memo's text as the program reads, replaces, saves and loads it.
 #pragma once
+#include <cstdint>
+
 #include "storage/EditText.h"
 #include "rtl/SysUtils.h"
+
+class TFileStream;
+enum class FileComparison;
 
 class TMemoStrings {
  public:
@@ -20,10 +25,17 @@ class TMemoStrings {
 
   // Writes the text, byte for byte. A save that fails leaves the file as it was.
   void SaveToFile(const AnsiString& fileName);
-  // Reads the file as the new text, with every line break made CR LF.
+  // Reads the file as the new text, with every line break made CR LF. When the memo holds that
+  // text already, it stays as it is, undo included.
   void LoadFromFile(const AnsiString& fileName);
 
  private:
+  // Replaces the text as it is; EInvalidOperation when the memo refuses it.
+  void ReplaceText(const AnsiString& text);
+  // Whether the memo holds the adjusted text of the stream's next `size` bytes, when its length
+  // allows it; reads them to find out.
+  FileComparison CompareWithFile(TFileStream& stream, std::int64_t size) const;
+
   EditText& edit_;
   int updateCount_ = 0;
 };

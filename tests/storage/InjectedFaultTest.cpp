@@ -69,4 +69,14 @@ TEST_F(InjectedFaultTest, TextShorterThanAnnouncedIsSavedAsDelivered) {
   EXPECT_EQ(ReadBytes(notes), "abcd");
 }
 
+// What the memo delivers counts as its text only when it is all it announced.
+TEST_F(InjectedFaultTest, LoadReplacesATextShorterThanAnnouncedThoughTheDeliveredPartMatches) {
+  memo.Put("abcdef");
+  memo.recorder.bytesWithheld = 2;
+  WriteBytes(notes, "abcd");
+  memo.lines.LoadFromFile(notes);
+  EXPECT_EQ(memo.recorder.replacements, 1);
+  EXPECT_EQ(memo.Text(), "abcd");
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "storage/LineBreaks.h"
 
 namespace {
@@ -49,6 +52,59 @@ TEST(AdjustLineBreaks, MakesEveryLineBreakCrLfAtEveryPosition) {
         const AnsiString before(head, 'x'), after(tail, 'y');
         ASSERT_EQ(AdjustLineBreaks(before + input + after, NoLeadBytes), before + expected + after)
             << label << ", " << head << " bytes before, " << tail << " after";
+      }
+    }
+  }
+}
+
+// The comparison of a text that arrives in pieces agrees with comparing the whole adjusted text,
+// wherever the pieces end: between CR and LF, between the two bytes of a character, or on them.
+TEST(AdjustedTextComparison, AgreesWithTheWholeAdjustmentWhereverThePiecesEnd) {
+  LeadByteTable doubleByte{};
+  doubleByte[0x81] = doubleByte[0x82] = true;
+  const LineBreakCase doubleByteCases[] = {
+      {"LF behind a lead byte", "\x81\n", "\x81\n"},
+      {"CR behind a lead byte", "\x81\rA", "\x81\rA"},
+      {"LF after a CR behind a lead byte", "\x81\r\n", "\x81\r\r\n"},
+      {"lead byte as second byte of a pair", "\x81\x81\n", "\x81\x81\r\n"},
+      {"lead byte as last byte", "a\n\x81", "a\r\n\x81"},
+      {"line breaks around characters", "\n\x82\xA0\r", "\r\n\x82\xA0\r\n"},
+  };
+  const struct {
+    const LeadByteTable& leadBytes;
+    std::vector<LineBreakCase> cases;
+  } codePages[] = {{NoLeadBytes, {std::begin(Cases), std::end(Cases)}},
+                   {doubleByte, {std::begin(doubleByteCases), std::end(doubleByteCases)}}};
+  for (const auto& [leadBytes, cases] : codePages) {
+    for (const auto& [label, input, expected] : cases) {
+      ASSERT_EQ(AdjustLineBreaks(input, leadBytes), expected) << label;
+      std::vector<AnsiString> others = {expected + "x", expected + "\r\n", "x" + expected};
+      if (!expected.empty()) {
+        others.push_back(expected.substr(0, expected.size() - 1));
+        others.push_back(expected.substr(1));
+        AnsiString changed = expected;
+        changed.back() ^= 1;
+        others.push_back(changed);
+      }
+      // Three pieces, each of any length from none to the whole text.
+      for (std::size_t first = 0; first <= input.size(); ++first) {
+        for (std::size_t second = first; second <= input.size(); ++second) {
+          const std::string_view pieces[] = {std::string_view(input).substr(0, first),
+                                             std::string_view(input).substr(first, second - first),
+                                             std::string_view(input).substr(second)};
+          const auto matches = [&](const AnsiString& text) {
+            AdjustedTextComparison comparison(text, leadBytes);
+            for (const std::string_view piece : pieces) {
+              if (!comparison.Take(piece)) return false;
+            }
+            return comparison.Matches();
+          };
+          ASSERT_TRUE(matches(expected)) << label << ", pieces end at " << first << " and " << second;
+          for (const AnsiString& other : others) {
+            ASSERT_FALSE(matches(other)) << label << ", pieces end at " << first << " and " << second
+                                         << ", compared with " << testing::PrintToString(other);
+          }
+        }
       }
     }
   }

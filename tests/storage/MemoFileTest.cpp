@@ -1,6 +1,7 @@
 // Saving and loading real files with a real edit control.
 #include <gtest/gtest.h>
 
+#include "storage/LineBreaks.h"
 #include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 
@@ -75,6 +76,39 @@ TEST_F(MemoFileTest, LoadOfTheSameTextLeavesTheMemoAlone) {
   EXPECT_EQ(memo.changeNotifications, 0);
   EXPECT_EQ(memo.recorder.redrawSwitches, (std::vector<bool>{false, true}));
   EXPECT_EQ(memo.PaintsWhilePumping(), 1);
+}
+
+// Sentences ended by the line break, up to exactly `size` bytes.
+AnsiString LinesOf(std::size_t size, const AnsiString& lineBreak) {
+  const AnsiString line = "The quick brown fox jumps over the lazy dog." + lineBreak;
+  AnsiString text;
+  while (text.size() + line.size() <= size) text += line;
+  return text + AnsiString(size - text.size(), 'a');
+}
+
+// Files longer than the 64 KiB that a load compares at a time, with a line break whose CR ends
+// the first 64 KiB: the same text leaves the memo alone, one that differs at its end replaces it.
+TEST_F(MemoFileTest, LoadComparesFilesLongerThanOnePiece) {
+  const AnsiString head = LinesOf(65535, "\r\n"), tail = LinesOf(70000, "\n");
+  const AnsiString file = head + "\r\n" + tail;
+  const AnsiString text = head + "\r\n" + AdjustLineBreaks(tail, NoLeadBytes);
+  AnsiString endChanged = text;
+  endChanged.back() = 'b';
+  const struct {
+    const char* label;
+    AnsiString memoText;
+    bool replaced;
+  } cases[] = {{"same text", text, false}, {"last byte differs", endChanged, true}};
+  for (const auto& [label, memoText, replaced] : cases) {
+    memo.Put(memoText);
+    memo.changeNotifications = 0;
+    memo.recorder.replacements = 0;
+    WriteBytes(notes, file);
+    memo.lines.LoadFromFile(notes);
+    EXPECT_EQ(memo.Text(), text) << label;
+    EXPECT_EQ(memo.recorder.replacements, replaced ? 1 : 0) << label;
+    EXPECT_EQ(memo.changeNotifications, replaced ? 1 : 0) << label;
+  }
 }
 
 TEST_F(MemoFileTest, LoadOfAnEmptyFileIntoAnEmptyMemoReplacesNothing) {

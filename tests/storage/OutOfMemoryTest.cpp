@@ -35,9 +35,9 @@ struct Step {
 };
 
 const Step StepCases[] = {
-    {"load, the file's bytes", true, 1, false},
-    {"load, the adjusted text", true, 2, false},
-    {"load, the memo text for the comparison", true, 3, false},
+    {"load, the memo text for the comparison", true, 1, false},
+    {"load, the file's bytes", true, 2, false},
+    {"load, the adjusted text", true, 3, false},
     {"save, fetching the memo text", false, 1, false},
     {"save in place, the old content", false, 2, true},
 };
