@@ -50,6 +50,16 @@ mkdir -p "$ZORVANDEL_SCREENSHOTS"
 status=0
 ctest --test-dir "$BUILD" --output-on-failure --timeout 300 || status=$?
 
+# The program built with clang and lld: the executable tests read its manifest, version block,
+# icon and header from the file and start it once, until its cover window and memo show.
+echo "Zorvandel.exe built with clang"
+if build_windows_clang Zorvandel; then
+  ZORVANDEL_EXE="$CLANG_BUILD/app/Zorvandel.exe" timeout 120 wine "$BUILD/tests/app/executable_test.exe" \
+    </dev/null || status=$?
+else
+  status=1
+fi
+
 # The painting cases once more under a window manager, which maps, frames and stacks the windows
 # itself. Wine's SendInput does not pass through it, so cases whose clicks depend on where the
 # window manager puts the focus (the second showing of the notes dialog, the buttons that open
@@ -59,16 +69,6 @@ OPENBOX_PID=$!
 ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout 300 \
   -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError' || status=$?
 kill "$OPENBOX_PID" || true
-
-# The program built with clang and lld: the executable tests read its manifest, version block,
-# icon and header from the file.
-echo "Zorvandel.exe built with clang"
-if build_windows_clang Zorvandel; then
-  ZORVANDEL_EXE="$CLANG_BUILD/app/Zorvandel.exe" timeout 120 wine "$BUILD/tests/app/executable_test.exe" \
-    --gtest_filter='Executable*' </dev/null || status=$?
-else
-  status=1
-fi
 
 # Two monitors, the second right of the primary one and then left of it. Wine reads the monitors
 # when its server starts, so each layout gets a server of its own.

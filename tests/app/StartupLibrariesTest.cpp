@@ -36,10 +36,21 @@ std::set<std::string> LoadedModules(DWORD processId) {
   return names;
 }
 
+// Whether the program still runs and which top-level windows it has, for a failure message.
+std::string StateOf(const RunningProgram& program) {
+  DWORD exitCode = 0;
+  GetExitCodeProcess(program.Process(), &exitCode);
+  std::string state = program.Running() ? "running;" : "ended with " + std::to_string(exitCode) + ";";
+  for (HWND window : TopLevelWindows(program.Id())) {
+    state += " " + ClassName(window) + " \"" + Caption(window) + "\"" + (IsVisible(window) ? " visible" : " hidden");
+  }
+  return state;
+}
+
 TEST(StartupLibraries, TheCoverWindowShowsWithoutTheFileDialogLibraries) {
   RunningProgram program(ZorvandelExe());
   HWND cover = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return IsVisible(cover = CoverWindow(program.Id())); }));
+  ASSERT_TRUE(WaitUntil([&] { return IsVisible(cover = CoverWindow(program.Id())); })) << StateOf(program);
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(FindChild(cover, "EDIT")); }));
   const std::set<std::string> loaded = LoadedModules(program.Id());
   ASSERT_TRUE(loaded.count("user32.dll")) << "no module list";
