@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "storage/SystemLeadBytes.h"
+#include "tests/storage/LineBreakCases.h"
 
 namespace {
 
@@ -17,19 +18,7 @@ TEST(SystemLeadBytes, AreThoseOfCodePage932) {
 
 TEST(AdjustLineBreaks, LeavesTheByteBehindALeadByteAlone) {
   ASSERT_EQ(GetACP(), 932u);
-  const struct {
-    const char* label;
-    AnsiString input;
-    AnsiString expected;
-  } cases[] = {
-      {"LF behind a lead byte", "\x81\n", "\x81\n"},
-      {"CR behind a lead byte", "\x81\rA", "\x81\rA"},
-      {"LF after a CR behind a lead byte", "\x81\r\n", "\x81\r\r\n"},
-      {"lead byte as second byte of a pair", "\x81\x81\n", "\x81\x81\r\n"},
-      {"lead byte as last byte", "a\n\x81", "a\r\n\x81"},
-      {"line breaks around characters", "\n\x82\xA0\r", "\r\n\x82\xA0\r\n"},
-  };
-  for (const auto& [label, input, expected] : cases) EXPECT_EQ(AdjustLineBreaks(input), expected) << label;
+  for (const auto& [label, input, expected] : DoubleByteCases) EXPECT_EQ(AdjustLineBreaks(input), expected) << label;
 }
 
 }  // namespace
