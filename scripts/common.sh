@@ -36,12 +36,15 @@ build_windows_clang() {
     cmake --build "$CLANG_BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
-# A private Wine prefix inside the build folder, made once.
+# A private Wine prefix inside the build folder, made once. The first Wine program in a new prefix
+# makes it, running wineboot itself; calling `wineboot -i` for that would run it twice at once and
+# leave two service managers behind, which later start two desktops for one program and can keep
+# it from ever showing a window.
 export WINEPREFIX="${WINEPREFIX:-$ROOT/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 ensure_wineprefix() {
-  [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+  [ -f "$WINEPREFIX/system.reg" ] || wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 # Starts Xvfb on the first free display from :91 on and exports DISPLAY; stop_display ends it.
