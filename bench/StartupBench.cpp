@@ -1,7 +1,7 @@
-// Start-up time of Zorvandel.exe beside the bare program (BareWindow.cpp): from CreateProcess to
-// a visible top-level window of the process with a visible edit control in it. The two programs
-// take turns, so that a change in the machine's load falls on both. Run under Wine with the two
-// executables as arguments.
+// Start-up time of Zorvandel.exe beside the bare program (BareWindow.cpp), plain and with the
+// program's manifest: from CreateProcess to a visible top-level window of the process with a
+// visible edit control in it. The programs take turns, so that a change in the machine's load
+// falls on all of them. Run under Wine with the three executables as arguments.
 #include <windows.h>
 
 #include <algorithm>
@@ -67,28 +67,36 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: startup_bench Zorvandel.exe bare_window.exe\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: startup_bench Zorvandel.exe bare_window.exe bare_window_themed.exe\n");
     return 2;
   }
-  constexpr int Rounds = 21;
-  std::vector<double> program, bare, ratios;
-  StartUntilShown(argv[1]);  // the first start of each fills the file cache
-  StartUntilShown(argv[2]);
+  constexpr int Programs = 3, Rounds = 21;
+  const char* const names[Programs] = {"Zorvandel.exe", "bare program", "bare program, themed"};
+  std::vector<double> times[Programs], ratios[Programs];  // ratios: to the bare program, each round
+  for (int program = 0; program < Programs; ++program) StartUntilShown(argv[1 + program]);  // file cache
   for (int round = 0; round < Rounds; ++round) {
-    const bool programFirst = round % 2 == 0;
-    const double first = StartUntilShown(argv[programFirst ? 1 : 2]);
-    const double second = StartUntilShown(argv[programFirst ? 2 : 1]);
-    if (first < 0 || second < 0) {
-      std::fprintf(stderr, "a program did not show its window\n");
-      return 1;
+    double time[Programs];
+    for (int turn = 0; turn < Programs; ++turn) {
+      const int program = (round + turn) % Programs;  // each program starts first in a third of the rounds
+      if ((time[program] = StartUntilShown(argv[1 + program])) < 0) {
+        std::fprintf(stderr, "%s did not show its window\n", names[program]);
+        return 1;
+      }
     }
-    program.push_back(programFirst ? first : second);
-    bare.push_back(programFirst ? second : first);
-    ratios.push_back(program.back() / bare.back());
+    for (int program = 0; program < Programs; ++program) {
+      times[program].push_back(time[program]);
+      ratios[program].push_back(time[program] / time[1]);
+    }
   }
+  std::vector<double> toThemed;
+  for (int round = 0; round < Rounds; ++round) toThemed.push_back(times[0][round] / times[2][round]);
   std::printf("start until the window with its edit control shows, median of %d interleaved runs:\n", Rounds);
-  std::printf("  Zorvandel.exe   %7.1f ms\n  bare program    %7.1f ms\n  ratio           %7.2f  (median of each round's ratio)\n",
-              Median(program), Median(bare), Median(ratios));
+  for (int program = 0; program < Programs; ++program) {
+    std::printf("  %-22s %7.1f ms  %5.2f of the bare program\n", names[program], Median(times[program]),
+                Median(ratios[program]));
+  }
+  std::printf("  Zorvandel.exe to the themed bare program: %.2f\n(ratios: median of each round's ratio)\n",
+              Median(toThemed));
   return 0;
 }
