@@ -16,16 +16,20 @@ using AnsiString = std::string;  // bytes in the system's ANSI code page
 #define NO_INLINE [[gnu::noinline]]
 #endif
 
-// Base of every error the program raises: the message shown to the user, the class name and
-// the code address where it was raised.
+// Base of every error the program raises: the message shown to the user, the class name, the
+// code address where it was raised and, when a system call failed, the system's error code
+// (GetLastError right after the call; 0 when no system call is behind the error). The code is
+// kept for diagnosis; the user sees the message alone.
 class Exception : public std::exception {
  public:
-  NO_INLINE explicit Exception(AnsiString message) : Message(std::move(message)), ExceptAddr(CALLER_ADDRESS()) {}
+  NO_INLINE explicit Exception(AnsiString message, unsigned long systemError = 0)
+      : Message(std::move(message)), ExceptAddr(CALLER_ADDRESS()), SystemError(systemError) {}
   virtual const char* ClassName() const { return "Exception"; }
   const char* what() const noexcept override { return Message.c_str(); }
 
   AnsiString Message;
   const void* ExceptAddr;
+  unsigned long SystemError;
 };
 
 // Declares an exception class that only adds its name to its base.
