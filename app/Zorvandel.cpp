@@ -2,6 +2,7 @@
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "vcl/Application.h"
+#include "vcl/Program.h"
 
 namespace {
 void Zorvandel() {

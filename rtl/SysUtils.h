@@ -52,8 +52,11 @@ inline constexpr const char* OutOfMemory = "Zu wenig Arbeitsspeicher";
 inline constexpr const char* ResourceNotFound = "Ressource %s nicht gefunden";
 }  // namespace Messages
 
-// Exhausted memory as the program's own error; every std::bad_alloc becomes this one.
-inline EOutOfMemory OutOfMemoryError() { return EOutOfMemory(Messages::OutOfMemory); }
+// Exhausted memory as the program's own error; every std::bad_alloc becomes this one, and so
+// does a window that the system cannot create (with the system's error code).
+inline EOutOfMemory OutOfMemoryError(unsigned long systemError = 0) {
+  return EOutOfMemory(Messages::OutOfMemory, systemError);
+}
 
 // Runs the action; a std::bad_alloc from it becomes the program's own error.
 template <typename Action>

@@ -58,6 +58,23 @@ start_display() {
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 }
 
+# Starts the window manager (openbox, xfwm4, ...) on $DISPLAY, sets WINDOW_MANAGER_PID and waits
+# until it has taken the screen (it names itself on the root window).
+WINDOW_MANAGER_PID=""
+start_window_manager() {
+  case "$1" in
+    openbox) openbox --sm-disable </dev/null >/dev/null 2>&1 & ;;
+    *) "$1" </dev/null >/dev/null 2>&1 & ;;
+  esac
+  WINDOW_MANAGER_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "The window manager $1 did not take the display $DISPLAY." >&2
+  return 1
+}
+
 # Ends the Wine server of our prefix and the display that start_display started.
 stop_display() {
   wineserver -k 2>/dev/null || true

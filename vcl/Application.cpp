@@ -1,6 +1,8 @@
 #include "vcl/Application.h"
 
 #include "vcl/Barrier.h"
+#include "vcl/ErrorText.h"
+#include "vcl/TaskWindows.h"
 #include "vcl/Title.h"
 
 TApplication* Application = nullptr;
@@ -95,4 +97,26 @@ bool TApplication::PerformDialogKey(const MSG& message) {
   if (!control || control->WantsKey(message.wParam)) return false;
   TForm* form = GetParentForm(control);
   return form && Guarded([&] { return LRESULT{form->DialogKey(control, message.wParam)}; }, 1) != 0;
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+  if (const HWND capture = GetCapture()) SendMessageA(capture, WM_CANCELMODE, 0, 0);
+  try {
+    std::rethrow_exception(error);
+  } catch (...) {
+    ForCurrentException([this](const Exception& e) {
+      if (!dynamic_cast<const EAbort*>(&e)) ShowException(e);
+    });
+  }
+}
+
+void TApplication::ShowException(const Exception& error) {
+  MessageBox(ErrorBoxText(error.Message), title_, MB_ICONERROR | MB_OK);
+}
+
+int TApplication::MessageBox(const AnsiString& text, const AnsiString& caption, UINT flags) {
+  TaskWindowsDisabled disabled;
+  // A box appears on the monitor of its owner: the active window's.
+  if (const HWND active = disabled.PreviouslyActive()) window_.CentreOnMonitorOf(active);
+  return ::MessageBoxA(Handle(), text.c_str(), caption.c_str(), flags);
 }

@@ -24,7 +24,6 @@ class TApplication : public TComponent {
   // Handles every message that is waiting, then returns.
   void ProcessMessages();
 
-  bool Terminated() const { return terminated_; }
   TForm* MainForm() const { return mainForm_; }
   const AnsiString& Title() const { return title_; }
   AnsiString ExeName() const;
@@ -37,6 +36,8 @@ class TApplication : public TComponent {
   int& HintHidePause = hints_.HidePause;
   int& HintPause = hints_.Pause;
 
+  // The error box: an error that escapes an event handler, shown with the title as caption
+  // (nothing for EAbort), after the mouse capture is cancelled.
   void HandleException(std::exception_ptr error);
   void ShowException(const Exception& error);
   // A message box owned by the application window, with the program's windows disabled meanwhile.
@@ -74,8 +75,3 @@ void TApplication::CreateForm(Form*& reference) {
   form->AfterConstruction();
   RegisterForm(form);
 }
-
-// The platform's entry: creates the application object, runs the program's main routine and
-// destroys the application again. Any error escaping the main routine is shown in the start-up
-// error box and gives exit code 1; otherwise the exit code is 0.
-int RunProgram(void (*mainRoutine)());

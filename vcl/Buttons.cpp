@@ -8,19 +8,18 @@ TBitBtn::TBitBtn(TWinControl* parent, const TBitBtnSettings& settings)
   TabStop = true;
 }
 
-HWND TBitBtn::CreateWindowHandle(HWND parentWindow) {
-  const TForm* form = GetParentForm(this);
+void TBitBtn::CreateWindowHandle(HWND parentWindow) {
+  const TForm& form = FormOf(this);
   const HWND window = CreateSystemWindow("BUTTON", {.Caption = settings_.Caption,
                                                     .Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                                    .Bounds = ScaledRect(settings_.Bounds, form->Dpi()),
+                                                    .Bounds = ScaledRect(settings_.Bounds, form.Dpi()),
                                                     .Parent = parentWindow});
-  if (window) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(form->Font()), FALSE);
-  return window;
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font()), FALSE);
 }
 
 void TBitBtn::ChangeDpi(UINT dpi) {
   SetBounds(ScaledRect(settings_.Bounds, dpi));
-  SendMessageA(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(GetParentForm(this)->Font()), TRUE);
+  SendMessageA(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FormOf(this).Font()), TRUE);
 }
 
 void TBitBtn::Click() {

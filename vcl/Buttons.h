@@ -20,7 +20,7 @@ class TBitBtn : public TWinControl {
   void ChangeDpi(UINT dpi) override;
 
  protected:
-  HWND CreateWindowHandle(HWND parentWindow) override;
+  void CreateWindowHandle(HWND parentWindow) override;
 
  private:
   TBitBtnSettings settings_;

@@ -19,7 +19,7 @@ HWND TWinControl::Handle() {
 void TWinControl::CreateHandleTree() {
   const HWND parentWindow = parent_ ? parent_->Handle() : nullptr;
   if (HandleAllocated()) return;  // the parent created it while creating its own children
-  if (!CreateWindowHandle(parentWindow)) throw OutOfMemoryError();
+  CreateWindowHandle(parentWindow);
   for (TWinControl* child : controls_) child->Handle();
 }
 

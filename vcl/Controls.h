@@ -46,8 +46,8 @@ class TWinControl : public TWindow {
   static TWinControl* FromHandle(HWND window);
 
  protected:
-  // Creates the control's window in the parent window; nullptr when that failed.
-  virtual HWND CreateWindowHandle(HWND parentWindow) = 0;
+  // Creates the control's window in the parent window; EOutOfMemory when the system cannot.
+  virtual void CreateWindowHandle(HWND parentWindow) = 0;
 
  private:
   void CreateHandleTree();

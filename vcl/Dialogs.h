@@ -8,13 +8,10 @@
 #include "rtl/SysUtils.h"
 
 // Options of a file dialog, as a bit set; each member is the dialog flag of the same meaning.
+// The program's dialogs keep the default set.
 using TOpenOptions = DWORD;
 enum : TOpenOptions {
-  ofOverwritePrompt = OFN_OVERWRITEPROMPT,
   ofHideReadOnly = OFN_HIDEREADONLY,
-  ofNoChangeDir = OFN_NOCHANGEDIR,
-  ofPathMustExist = OFN_PATHMUSTEXIST,
-  ofFileMustExist = OFN_FILEMUSTEXIST,
   ofEnableSizing = OFN_ENABLESIZING,
 };
 
@@ -24,7 +21,6 @@ class TInitialDir {
  public:
   TInitialDir& operator=(AnsiString folder);
   operator const AnsiString&() const { return folder_; }
-  const char* c_str() const { return folder_.c_str(); }
 
  private:
   AnsiString folder_;

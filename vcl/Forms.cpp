@@ -1,6 +1,7 @@
 #include "vcl/Forms.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "vcl/Barrier.h"
 #include "vcl/Monitors.h"
@@ -47,10 +48,16 @@ TForm* GetParentForm(TWinControl* control) {
   return dynamic_cast<TForm*>(control);
 }
 
-HWND TForm::CreateWindowHandle(HWND) {
+TForm& FormOf(TWinControl* control) {
+  TForm* form = GetParentForm(control);
+  assert(form && "a control of a form description lives on its form");
+  return *form;
+}
+
+void TForm::CreateWindowHandle(HWND) {
   dpi_ = ScreenDpi();
   font_.Reset(CreateFontFor(settings_.Font, dpi_));
-  return CreateOwnWindow({"TForm", CS_DBLCLKS}, {.Caption = settings_.Caption,
+  CreateOwnWindow({"TForm", CS_DBLCLKS}, {.Caption = settings_.Caption,
                                                  .Style = StyleOf(settings_),
                                                  .ExStyle = ExStyleOf(settings_),
                                                  .Bounds = ScaledRect(settings_.Bounds, dpi_),
@@ -99,8 +106,9 @@ void TForm::PlaceForShowing() {
   const HWND window = Handle();
   RECT bounds;
   GetWindowRect(window, &bounds);
+  // A form appears on the monitor of the active window.
   const HWND active = GetActiveWindow();
-  if (settings_.DefaultMonitor == dmActiveForm && active && active != window) {
+  if (active && active != window) {
     const RECT target = MonitorRectOf(active);
     const RECT current = MonitorRectOf(window);
     if (!EqualRect(&target, &current)) bounds = MoveOntoMonitor(bounds, current, target);

@@ -6,7 +6,6 @@
 #include "vcl/Graphics.h"
 
 enum TPosition { poDesigned, poDesktopCenter };
-enum TDefaultMonitor { dmDesktop, dmActiveForm };
 using TBorderIcons = unsigned;
 enum : TBorderIcons { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
@@ -19,7 +18,6 @@ struct TFormSettings {
   TColor Color = clBtnFace;
   TFontSettings Font{"MS Sans Serif", -11};
   TPosition Position = poDesigned;
-  TDefaultMonitor DefaultMonitor = dmActiveForm;
 };
 
 class TForm : public TWinControl {
@@ -49,7 +47,7 @@ class TForm : public TWinControl {
   bool DialogKey(TWinControl* focused, WPARAM virtualKey);
 
  protected:
-  HWND CreateWindowHandle(HWND parentWindow) override;
+  void CreateWindowHandle(HWND parentWindow) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -77,3 +75,6 @@ class TForm : public TWinControl {
 
 // The form whose window holds the control: the top of its parent chain, when that is a form.
 TForm* GetParentForm(TWinControl* control);
+// The form of a control that its form description places on one: such a control without a form
+// is a programming error.
+TForm& FormOf(TWinControl* control);

@@ -1,5 +1,7 @@
+#include "vcl/Program.h"
+
 #include "vcl/Application.h"
-#include "vcl/ErrorBoxes.h"
+#include "vcl/StartupErrorBox.h"
 
 int RunProgram(void (*mainRoutine)()) {
   int exitCode = 0;

@@ -35,14 +35,13 @@ TMemo::~TMemo() {
   DestroyOwnWindow();  // while the brush and the font that it paints with still exist
 }
 
-HWND TMemo::CreateWindowHandle(HWND parentWindow) {
+void TMemo::CreateWindowHandle(HWND parentWindow) {
   // Word wrap: vertical auto-scroll only; no scroll bars.
   DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_LEFT;
   const DWORD exStyle = settings_.BorderStyle == bsNone ? 0 : WS_EX_CLIENTEDGE;
-  const UINT dpi = GetParentForm(this)->Dpi();
+  const UINT dpi = FormOf(this).Dpi();
   const HWND window = CreateSystemWindow(
       "EDIT", {.Style = style, .ExStyle = exStyle, .Bounds = ScaledRect(settings_.Bounds, dpi), .Parent = parentWindow});
-  if (!window) return nullptr;
   font_.Reset(CreateFontFor(settings_.Font, dpi));
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(static_cast<HFONT>(font_)), FALSE);
   SendMessageA(window, EM_LIMITTEXT, 0, 0);  // the largest the edit control offers
@@ -51,7 +50,6 @@ HWND TMemo::CreateWindowHandle(HWND parentWindow) {
     GetClientRect(parentWindow, &client);
     MoveWindow(window, 0, 0, client.right, client.bottom, FALSE);
   }
-  return window;
 }
 
 void TMemo::ChangeDpi(UINT dpi) {

@@ -32,7 +32,7 @@ class TMemo : public TWinControl {
   void ChangeDpi(UINT dpi) override;
 
  protected:
-  HWND CreateWindowHandle(HWND parentWindow) override;
+  void CreateWindowHandle(HWND parentWindow) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:

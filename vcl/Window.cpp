@@ -1,14 +1,19 @@
 #include "vcl/Window.h"
 
+#include "rtl/SysUtils.h"
 #include "vcl/Barrier.h"
 
 namespace {
 constexpr char ObjectProperty[] = "Zorvandel.Object";
 
+// The window, or EOutOfMemory with the system's reason when it cannot be created.
 HWND CreateWith(const char* className, const TWindowParams& params, void* creationData) {
   const RECT& b = params.Bounds;
-  return CreateWindowExA(params.ExStyle, className, params.Caption, params.Style, b.left, b.top, b.right - b.left,
-                         b.bottom - b.top, params.Parent, nullptr, GetModuleHandleA(nullptr), creationData);
+  const HWND window = CreateWindowExA(params.ExStyle, className, params.Caption, params.Style, b.left, b.top,
+                                      b.right - b.left, b.bottom - b.top, params.Parent, nullptr,
+                                      GetModuleHandleA(nullptr), creationData);
+  if (!window) throw OutOfMemoryError(GetLastError());
+  return window;
 }
 }  // namespace
 
@@ -28,17 +33,22 @@ HWND TWindow::CreateOwnWindow(const TWindowClass& windowClass, const TWindowPara
   registration.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   registration.hbrBackground = windowClass.Background;
   registration.lpszClassName = windowClass.Name;
-  RegisterClassExA(&registration);  // fails harmlessly when already registered
+  if (!RegisterClassExA(&registration) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    throw OutOfMemoryError(GetLastError());
+  }
   return CreateWith(windowClass.Name, params, this);
 }
 
 HWND TWindow::CreateSystemWindow(const char* className, const TWindowParams& params) {
   const HWND window = CreateWith(className, params, nullptr);
-  if (window) {
-    Attach(window);
-    defaultProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
+  if (!Attach(window)) {
+    const DWORD error = GetLastError();
+    DestroyWindow(window);
+    window_ = nullptr;
+    throw OutOfMemoryError(error);
   }
+  defaultProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
   return window;
 }
 
@@ -46,9 +56,9 @@ void TWindow::DestroyOwnWindow() {
   if (window_) DestroyWindow(window_);
 }
 
-void TWindow::Attach(HWND window) {
+bool TWindow::Attach(HWND window) {
   window_ = window;
-  SetPropA(window, ObjectProperty, this);
+  return SetPropA(window, ObjectProperty, this);
 }
 
 LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -63,7 +73,8 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
   TWindow* object = FromHandle(window);
   if (!object && message == WM_NCCREATE) {
     object = static_cast<TWindow*>(reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
-    if (object) object->Attach(window);
+    // A window that cannot be linked to its object is not created (CreateWith reports it).
+    if (object && !object->Attach(window)) return FALSE;
   }
   if (!object) return DefWindowProcA(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) {

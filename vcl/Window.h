@@ -35,6 +35,7 @@ class TWindow : public TComponent {
   static TWindow* FromHandle(HWND window);
 
  protected:
+  // Both raise EOutOfMemory, with the system's error code, when the window cannot be created.
   HWND CreateOwnWindow(const TWindowClass& windowClass, const TWindowParams& params);
   HWND CreateSystemWindow(const char* className, const TWindowParams& params);
   void DestroyOwnWindow();
@@ -45,7 +46,8 @@ class TWindow : public TComponent {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void Attach(HWND window);
+  // Links the window to this object; false, with the system's error code, when it cannot.
+  bool Attach(HWND window);
 
   HWND window_ = nullptr;
   WNDPROC defaultProc_ = DefWindowProcA;

@@ -3,12 +3,14 @@
 
 using namespace driver;
 
-TEST_F(ZorvandelTest, HintAppearsAfterRestAndAKeyHidesIt) {
+// The press alone hides it, long before the hide pause of 7 s would.
+TEST_F(ZorvandelTest, HintAppearsAfterRestAndAKeyPressHidesIt) {
   MoveMouseGradually(OnMemo(-150, -60));
   const HWND hint = HintWhenShown();
   ASSERT_NE(hint, nullptr) << "no hint after the pointer rested on the memo";
-  PressKeys({VK_SHIFT});
-  EXPECT_TRUE(WaitUntil([&] { return !IsVisible(hint); }));
+  HoldKey(VK_SHIFT);
+  EXPECT_TRUE(WaitUntil([&] { return !IsVisible(hint); }, 3s)) << "the hint waits for its hide pause";
+  ReleaseKey(VK_SHIFT);
 }
 
 TEST_F(ZorvandelTest, EveryInputHidesTheHintAtOnce) {

@@ -1,5 +1,6 @@
 // A program whose first form cannot be made: it shows the start-up error box and ends with 1.
 #include "vcl/Application.h"
+#include "vcl/Program.h"
 
 namespace {
 class TFailingForm : public TForm {

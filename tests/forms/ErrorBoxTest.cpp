@@ -39,10 +39,27 @@ TEST_F(ErrorBox, AbortShowsNothing) {
   EXPECT_FALSE(seen.appeared);
 }
 
-TEST_F(ErrorBox, CancelsTheMouseCaptureFirst) {
+// The control that holds the mouse capture is told to end its mode (WM_CANCELMODE) before the box
+// appears: a drag that an error interrupts ends there, whatever the box does to the capture.
+TEST_F(ErrorBox, CancelsTheMouseCaptureBeforeTheBoxAppears) {
   ShowCoverWindow();
+  static WNDPROC memoProcedure;
+  static int cancelsBeforeTheBox;
+  cancelsBeforeTheBox = 0;
+  memoProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      MemoWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND window, UINT message, WPARAM w, LPARAM l) {
+        // Before the box: the memo still holds the capture and its window is not yet disabled.
+        if (message == WM_CANCELMODE && GetCapture() == window && IsWindowEnabled(GetAncestor(window, GA_ROOT))) {
+          ++cancelsBeforeTheBox;
+        }
+        return CallWindowProcA(memoProcedure, window, message, w, l);
+      })));
   SetCapture(MemoWindow());
-  AnswerMessageBox([] { Raise(Exception("x")); });
+  const SeenBox seen = AnswerMessageBox([] { Raise(Exception("x")); });
+  SetWindowLongPtrA(MemoWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(memoProcedure));
+  ASSERT_TRUE(seen.appeared);
+  EXPECT_EQ(cancelsBeforeTheBox, 1);
+  EXPECT_EQ(seen.capture, nullptr);
   EXPECT_EQ(GetCapture(), nullptr);
 }
 

@@ -129,6 +129,8 @@ void PressKeys(std::initializer_list<WORD> virtualKeys) {
 
 void SendMouseEvent(DWORD flags, DWORD data) { Send({MouseInput(flags, 0, 0, data)}); }
 
+void HoldKey(WORD virtualKey) { Send({KeyInput(virtualKey, false)}); }
+
 void ReleaseKey(WORD virtualKey) { Send({KeyInput(virtualKey, true)}); }
 
 }  // namespace driver

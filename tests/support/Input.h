@@ -29,8 +29,9 @@ void Type(const std::string& text);
 void PressKeys(std::initializer_list<WORD> virtualKeys);
 
 // One mouse event where the pointer is (MOUSEEVENTF_XDOWN with XBUTTON1, MOUSEEVENTF_HWHEEL with
-// a wheel distance...), and a key's release without its press.
+// a wheel distance...), a key's press without its release, and its release without its press.
 void SendMouseEvent(DWORD flags, DWORD data = 0);
+void HoldKey(WORD virtualKey);
 void ReleaseKey(WORD virtualKey);
 
 }  // namespace driver

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# A desktop for the tests: an X display with a Wine prefix and a persistent Wine server of its
+# own, optionally a window manager on it, optionally several monitors.
+#
+#   desktop.sh STATE start NAME [--window-manager WM] [--monitors "WxH+X+Y ..."]
+#   desktop.sh STATE stop NAME
+#   desktop.sh STATE stop-all
+#
+# What start started is written to STATE/NAME.env; on-desktop.sh reads it to run a program there,
+# stop reads it to end exactly those processes.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+STATE="$1"
+command="$2"
+mkdir -p "$STATE"
+
+# Ends what the desktop's file names: its Wine server (by its prefix), window manager and display.
+stop_desktop() {
+  local env_file="$STATE/$1.env"
+  [ -f "$env_file" ] || return 0
+  (
+    # shellcheck disable=SC1090
+    source "$env_file"
+    WINEPREFIX="$DESKTOP_WINEPREFIX" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$DESKTOP_WINEPREFIX" wineserver -w 2>/dev/null || true
+    for pid in ${DESKTOP_WINDOW_MANAGER_PID:-} ${DESKTOP_DISPLAY_PID:-}; do
+      kill "$pid" 2>/dev/null || true
+      timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || true
+    done
+    if [ -n "${DESKTOP_SOCKET:-}" ]; then rm -f "$DESKTOP_SOCKET"; fi
+  )
+  rm -f "$env_file"
+}
+
+start_desktop() {
+  local name="$1" window_manager="" monitors=""
+  shift
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --window-manager) window_manager="$2"; shift 2 ;;
+      --monitors) monitors="$2"; shift 2 ;;
+      *) echo "desktop.sh: unknown option $1" >&2; return 2 ;;
+    esac
+  done
+  stop_desktop "$name"  # one left behind by an interrupted run
+  local env_file="$STATE/$name.env" display_pid socket=""
+  if [ -n "$monitors" ]; then
+    source "$ROOT/scripts/multimonitor.sh"
+    # shellcheck disable=SC2086
+    start_multimonitor_display $monitors || { echo "The display of monitors $monitors did not start." >&2; return 1; }
+    display_pid="$MULTIMONITOR_PID"
+    socket="$MULTIMONITOR_SOCKET"
+  else
+    start_display
+    display_pid="$XVFB_PID"
+  fi
+  export WINEPREFIX="$STATE/prefix-$name"
+  cat >"$env_file" <<END
+DISPLAY='$DISPLAY'
+DESKTOP_WINEPREFIX='$WINEPREFIX'
+DESKTOP_DISPLAY_PID='$display_pid'
+DESKTOP_SOCKET='$socket'
+END
+  mkdir -p "$WINEPREFIX"
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  ensure_wineprefix
+  # The test programs' windows are left unmanaged, so that hiding one does not wait for a window
+  # manager. Zorvandel.exe stays managed as on a desktop, with Wine drawing the frames when no
+  # window manager does.
+  local x11='HKCU\Software\Wine\X11 Driver'
+  wine reg add "$x11" /v Managed /d N /f >/dev/null 2>&1
+  wine reg add "$x11" /v Decorated /d N /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\AppDefaults\Zorvandel.exe\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
+  if [ -n "$window_manager" ]; then
+    start_window_manager "$window_manager"
+    echo "DESKTOP_WINDOW_MANAGER_PID='$WINDOW_MANAGER_PID'" >>"$env_file"
+  fi
+  echo "Desktop $name: display $DISPLAY, prefix $WINEPREFIX${window_manager:+, $window_manager}"
+}
+
+case "$command" in
+  start) shift 2; start_desktop "$@" ;;
+  stop) stop_desktop "$3" ;;
+  stop-all)
+    for env_file in "$STATE"/*.env; do
+      if [ -e "$env_file" ]; then stop_desktop "$(basename "$env_file" .env)"; fi
+    done
+    ;;
+  *) echo "usage: desktop.sh STATE start NAME [options] | stop NAME | stop-all" >&2; exit 2 ;;
+esac

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a Windows test program under Wine on a test desktop: the one that ZORVANDEL_TEST_DESKTOP
+# names ("bare" when unset), started by desktop.sh. ctest uses it as the test programs' emulator.
+#
+#   on-desktop.sh STATE PROGRAM.exe [ARGUMENTS...]
+#
+# Listing a program's tests needs no desktop: ctest does it before any fixture has run, so that
+# runs in a prefix of its own without a display.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+STATE="$1"
+shift
+if [[ " $* " == *" --gtest_list_tests "* ]]; then
+  unset DISPLAY
+  export WINEPREFIX="$STATE/prefix-list"
+  mkdir -p "$WINEPREFIX"
+  # Outlives the listings of one ctest start by a few seconds, then ends by itself.
+  wineserver -p5 </dev/null >/dev/null 2>&1 || true
+  ensure_wineprefix
+  exec wine "$@"
+fi
+desktop="${ZORVANDEL_TEST_DESKTOP:-bare}"
+env_file="$STATE/$desktop.env"
+if [ ! -f "$env_file" ]; then
+  echo "The test desktop '$desktop' is not running ($env_file is missing): run the tests with ctest, which starts it." >&2
+  exit 1
+fi
+# shellcheck disable=SC1090
+source "$env_file"
+export DISPLAY WINEPREFIX="$DESKTOP_WINEPREFIX"
+exec wine "$@"
