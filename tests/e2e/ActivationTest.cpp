@@ -20,7 +20,7 @@ class OtherProgramWindow {
 
 // Polls while handling this thread's messages, which the switch of activation sends to the window.
 template <class Condition>
-bool PumpUntil(Condition&& condition) {
+bool WaitDispatchingMessages(Condition&& condition) {
   return WaitUntil([&] {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
@@ -44,14 +44,14 @@ TEST_F(ZorvandelTest, SwitchingAwayTakesTheNotesDialogAboveTheCoverOutOfTheBandS
     {
       OtherProgramWindow other;
       SetForegroundWindow(other.Handle());
-      ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other.Handle(); }))
+      ASSERT_TRUE(WaitDispatchingMessages([&] { return GetForegroundWindow() == other.Handle(); }))
           << "foreground " << GetForegroundWindow() << " other " << other.Handle() << " visible " << IsWindowVisible(other.Handle());
-      EXPECT_TRUE(PumpUntil([&] { return !IsTopMost(notes); })) << "notes dialog still always on top";
+      EXPECT_TRUE(WaitDispatchingMessages([&] { return !IsTopMost(notes); })) << "notes dialog still always on top";
       EXPECT_TRUE(IsTopMost(cover));
     }
 
     Click(OnMemo(0, 100));  // back to the program
-    EXPECT_TRUE(PumpUntil([&] { return IsTopMost(notes); })) << "notes dialog not back in the band";
+    EXPECT_TRUE(WaitDispatchingMessages([&] { return IsTopMost(notes); })) << "notes dialog not back in the band";
     EXPECT_TRUE(IsTopMost(cover));
     if (!hidden) {
       PostMessageA(notes, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -7,12 +7,6 @@
 namespace {
 using DensityChange = InProcessProgram;
 
-int FontHeight(HWND window) {
-  LOGFONTA font{};
-  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
-  return font.lfHeight;
-}
-
 // The window's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child) {
   RECT rect = WindowRect(child);
@@ -55,7 +49,7 @@ TEST_F(DensityChange, WindowsTakeTheProposedRectangleAndScaleTheirFontsAndContro
     SCOPED_TRACE(step.dpi);
     ChangeDpi(CoverWindow(), step.dpi, step.coverProposed);
     EXPECT_TRUE(HasRect(CoverWindow(), step.coverProposed, WindowRect(CoverWindow())));
-    EXPECT_EQ(FontHeight(MemoWindow()), step.memoFont);
+    EXPECT_EQ(FontOf(MemoWindow()).lfHeight, step.memoFont);
     RECT client;
     GetClientRect(CoverWindow(), &client);
     EXPECT_TRUE(HasRect(MemoWindow(), client, RectInParent(MemoWindow()))) << "the memo does not fill the window";
@@ -64,7 +58,7 @@ TEST_F(DensityChange, WindowsTakeTheProposedRectangleAndScaleTheirFontsAndContro
     EXPECT_TRUE(HasRect(NotesDialog(), step.notesProposed, WindowRect(NotesDialog())));
     EXPECT_TRUE(HasRect(save, step.saveButton, RectInParent(save)));
     EXPECT_TRUE(HasRect(open, step.openButton, RectInParent(open)));
-    EXPECT_EQ(FontHeight(save), step.buttonFont);
-    EXPECT_EQ(FontHeight(open), step.buttonFont);
+    EXPECT_EQ(FontOf(save).lfHeight, step.buttonFont);
+    EXPECT_EQ(FontOf(open).lfHeight, step.buttonFont);
   }
 }

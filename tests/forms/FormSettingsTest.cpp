@@ -14,17 +14,6 @@ SIZE OuterSize(HWND window) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
-LOGFONTA FontOf(HWND window) {
-  LOGFONTA font{};
-  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
-  return font;
-}
-
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 }  // namespace
 
 TEST_F(CoverWindowSettings, IsAHiddenTopMostToolWindowOwnedByTheApplicationWindow) {
@@ -38,7 +27,7 @@ TEST_F(CoverWindowSettings, IsAHiddenTopMostToolWindowOwnedByTheApplicationWindo
   EXPECT_TRUE(ExStyle(cover) & WS_EX_TOOLWINDOW);
   EXPECT_EQ(OuterSize(cover).cx, 734);
   EXPECT_EQ(OuterSize(cover).cy, 375);
-  EXPECT_EQ(TextOf(cover), "");
+  EXPECT_EQ(Caption(cover), "");
 }
 
 TEST_F(CoverWindowSettings, MemoFillsTheClientAreaInLargeFontWithoutBorderOrScrollBars) {
@@ -114,7 +103,7 @@ TEST_F(NotesDialogSettings, IsAHiddenTopMostSizeableWindowWithTwoButtons) {
   EXPECT_FALSE(IsWindowVisible(notes));
   EXPECT_TRUE(IsTopMost(notes));
   EXPECT_EQ(GetWindow(notes, GW_OWNER), Application->Handle());
-  EXPECT_EQ(TextOf(notes), "Notizen");
+  EXPECT_EQ(Caption(notes), "Notizen");
   EXPECT_EQ(Style(notes) & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), WS_CAPTION | WS_THICKFRAME | WS_SYSMENU);
   EXPECT_EQ(Style(notes) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
   EXPECT_FALSE(ExStyle(notes) & WS_EX_TOOLWINDOW);
@@ -131,7 +120,7 @@ TEST_F(NotesDialogSettings, IsAHiddenTopMostSizeableWindowWithTwoButtons) {
     const HWND button = b.button->Handle();
     RECT r = WindowRect(button);
     MapWindowPoints(nullptr, notes, reinterpret_cast<POINT*>(&r), 2);
-    EXPECT_EQ(TextOf(button), b.caption);
+    EXPECT_EQ(Caption(button), b.caption);
     EXPECT_EQ(r.left, b.bounds.left);
     EXPECT_EQ(r.top, b.bounds.top);
     EXPECT_EQ(r.right, b.bounds.right);

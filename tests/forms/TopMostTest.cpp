@@ -12,13 +12,6 @@ class AlwaysOnTop : public InProcessProgram {
   void SetApplicationActive(bool active) {
     SendMessageA(Application->Handle(), WM_ACTIVATEAPP, active, 0);
   }
-  // True when the first window lies above the second in the Z-order.
-  static bool IsAbove(HWND upper, HWND lower) {
-    for (HWND window = GetWindow(lower, GW_HWNDPREV); window; window = GetWindow(window, GW_HWNDPREV)) {
-      if (window == upper) return true;
-    }
-    return false;
-  }
 };
 }  // namespace
 

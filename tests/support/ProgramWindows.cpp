@@ -104,7 +104,6 @@ RECT WindowRect(HWND window) {
   return rect;
 }
 
-bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 bool IsToolWindow(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0; }
 bool IsVisible(HWND window) { return window && IsWindowVisible(window); }
 
@@ -113,6 +112,12 @@ bool IsAbove(HWND upper, HWND lower) {
     if (window == upper) return true;
   }
   return false;
+}
+
+LOGFONTA FontOf(HWND window) {
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font;
 }
 
 std::pair<int, int> Selection(HWND edit) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "vcl/TopMostBand.h"
+
 namespace driver {
 
 // The top-level windows of process `processId`, top of the z-order first, optionally only those
@@ -34,11 +36,13 @@ std::string Text(HWND window);
 std::string Caption(HWND window);
 
 RECT WindowRect(HWND window);
-bool IsTopMost(HWND window);
+using ::IsTopMost;  // the form library's own test, a query of the window's style
 bool IsToolWindow(HWND window);
 bool IsVisible(HWND window);
 // True when `upper` lies above `lower` in the Z-order.
 bool IsAbove(HWND upper, HWND lower);
+// The font that the window says it draws with (WM_GETFONT), as the system describes it.
+LOGFONTA FontOf(HWND window);
 
 // An edit control's selection [start, end) in characters.
 std::pair<int, int> Selection(HWND edit);
