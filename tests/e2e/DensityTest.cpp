@@ -74,7 +74,7 @@ class DensitySetting {
   bool hadOld_ = false;
 };
 
-class DensityTest : public ZorvandelTest, public ::testing::WithParamInterface<Density> {
+class Scaling : public ZorvandelTest, public ::testing::WithParamInterface<Density> {
  protected:
   DensitySetting density{GetParam().dpi};  // made before SetUp starts the program
 };
@@ -84,7 +84,7 @@ struct DensityName {
 };
 }  // namespace
 
-TEST_P(DensityTest, CoverWindowAndMemoFontScaleAndTheMemoFillsTheWindowInItsColour) {
+TEST_P(Scaling, CoverWindowAndMemoFontScaleAndTheMemoFillsTheWindowInItsColour) {
   const Density& d = GetParam();
   const RECT rect = WindowRect(cover);
   // Where the design is wider than the screen, the system makes the window as wide as the screen
@@ -108,7 +108,7 @@ TEST_P(DensityTest, CoverWindowAndMemoFontScaleAndTheMemoFillsTheWindowInItsColo
   EXPECT_EQ(pixels->ShareOf(RGB(179, 204, 230)), 1.0) << "the memo's corner is not light blue";
 }
 
-TEST_P(DensityTest, NotesDialogAndItsButtonsScaleAndTheButtonsLieInsideItsClientArea) {
+TEST_P(Scaling, NotesDialogAndItsButtonsScaleAndTheButtonsLieInsideItsClientArea) {
   const Density& d = GetParam();
   const HWND notes = ShowNotes();
   ASSERT_NE(notes, nullptr);
@@ -131,10 +131,10 @@ TEST_P(DensityTest, NotesDialogAndItsButtonsScaleAndTheButtonsLieInsideItsClient
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, DensityTest, ::testing::ValuesIn(Densities), DensityName());
+INSTANTIATE_TEST_SUITE_P(Densities, Scaling, ::testing::ValuesIn(Densities), DensityName());
 
 // The README's pictures at 192 pixels per inch, beside those at 96 that OnScreen takes.
-class DensityScreenshots : public DensityTest {};
+class DensityScreenshots : public Scaling {};
 
 TEST_P(DensityScreenshots, CoverWindowAndNotesDialog) {
   Type("Gr\xF6\xDF" "e ver\xE4ndern, Notizen \xF6" "ffnen und sp\xE4ter speichern.");

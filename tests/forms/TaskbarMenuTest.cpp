@@ -3,7 +3,9 @@
 
 #include "tests/fixtures/InProcessProgram.h"
 
-TEST_F(InProcessProgram, TaskbarMenuOffersRestoreMinimiseAndCloseOnly) {
+using TaskbarMenu = InProcessProgram;
+
+TEST_F(TaskbarMenu, OffersRestoreMinimiseAndCloseOnly) {
   const HMENU menu = GetSystemMenu(Application->Handle(), FALSE);
   std::vector<UINT> commands;
   for (int item = 0; item < GetMenuItemCount(menu); ++item) {
