@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Takes the pictures that the last test run left in build/screenshots into docs/, each only
+# Takes the pictures that the last test run left in build/win/screenshots into docs/, each only
 # when what it shows has changed, so that a new file date alone rewrites nothing.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-SHOTS="$ROOT/build/screenshots"
+SHOTS="$ROOT/build/win/screenshots"
 ls "$SHOTS"/*.png >/dev/null 2>&1 || { echo "No pictures in $SHOTS: run bash scripts/test.sh first." >&2; exit 1; }
 for shot in "$SHOTS"/*.png; do
   doc="$ROOT/docs/$(basename "$shot")"
