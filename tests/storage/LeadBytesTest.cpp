@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "storage/SystemLeadBytes.h"
+#include "storage/FileText.h"
 #include "tests/storage/LineBreakCases.h"
 
 namespace {

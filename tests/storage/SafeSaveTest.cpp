@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "DiskSetups.h"
 #include "ExpectError.h"
 #include "tests/fixtures/TestFolder.h"
 #include "TestMemo.h"
 #include "UnixShell.h"
 #include "storage/FileHandle.h"
-#include "storage/FileNames.h"
+#include "rtl/FileNames.h"
 #include "storage/StreamErrors.h"
 
 namespace {
@@ -75,20 +76,6 @@ TEST_F(SafeSaveTest, ModeAndOwnerStay) {
   }
 }
 
-// Names of 250 to 259 characters, the longest the ANSI file functions take, with a short last
-// part: the folder is nested until the whole name has the length.
-AnsiString NameOfLength(const TestFolder& folder, std::size_t length) {
-  AnsiString name = folder / "";
-  while (name.size() + 1 + 100 + 6 <= length) {
-    name += AnsiString(100, 'd') + "\\";
-    CreateDirectoryA(name.c_str(), nullptr);
-  }
-  const std::size_t lastFolder = length - name.size() - 1 - 5;
-  name += AnsiString(lastFolder, 'e') + "\\";
-  CreateDirectoryA(name.c_str(), nullptr);
-  return name + "n.txt";
-}
-
 TEST_F(SafeSaveTest, LongNamesAreSavedNewAndOverExisting) {
   for (const std::size_t length : {250, 255, 259}) {
     const AnsiString name = NameOfLength(folder, length);
@@ -98,18 +85,7 @@ TEST_F(SafeSaveTest, LongNamesAreSavedNewAndOverExisting) {
       memo.lines.SaveToFile(name);
       EXPECT_EQ(ReadBytes(name), text) << length;
     }
-    EXPECT_EQ(EntriesOf(FolderOf(name)), std::vector<AnsiString>{"n.txt"}) << length;
-  }
-}
-
-// Fills the folder's disk with one file, up to the last byte that fits.
-void FillDisk(const TestFolder& folder) {
-  const FileHandle file(CreateFileA((folder / "filler").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
-  const AnsiString block(4096, 'f');
-  for (const DWORD size : {4096, 256, 16, 1}) {
-    DWORD written = size;
-    while (written == size && WriteFile(file.Get(), block.data(), size, &written, nullptr)) {
-    }
+    EXPECT_EQ(EntriesOf(ExtractFilePath(name)), std::vector<AnsiString>{"n.txt"}) << length;
   }
 }
 
