@@ -154,8 +154,14 @@ void MoveToFreeName(const AnsiString& from, const AnsiString& to) {
 }
 
 void ReplaceFileWith(const AnsiString& target, const AnsiString& replacement) {
-  Check(ReplaceFileW(WideName(target).data(), WideName(replacement).data(), nullptr,
-                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr));
+  static const bool underWine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+  if (underWine) {
+    Check(MoveFileExW(WideName(replacement).data(), WideName(target).data(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  } else {
+    Check(ReplaceFileW(WideName(target).data(), WideName(replacement).data(), nullptr,
+                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr));
+  }
 }
 
 

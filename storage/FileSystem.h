@@ -46,7 +46,10 @@ bool HasRoomFor(const AnsiString& folder, std::uint64_t bytes);
 // Moves a file to a name that must be free, through to the disk.
 void MoveToFreeName(const AnsiString& from, const AnsiString& to);
 // Puts the replacement in the place of the target file with ReplaceFile, which keeps the
-// target's attributes, streams, security, creation time and identity.
+// target's attributes, streams, security, creation time and identity. Under Wine, whose
+// ReplaceFile removes the target's name before it moves the replacement there (a program ended
+// between the two leaves no target at all), with a move over the target, which Wine's server
+// does in one step; Wine keeps none of those properties either way.
 void ReplaceFileWith(const AnsiString& target, const AnsiString& replacement);
 // Deletes the file where the system lets it; a file still open elsewhere without delete sharing,
 // or in a folder that takes no deletion, stays. Whether it is gone.

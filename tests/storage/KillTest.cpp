@@ -180,10 +180,15 @@ TEST_P(KillTest, LeavesACompleteTextAndTheNextSaveCleansUp) {
     }
   }
 
+  // The next save of each name the kills fell upon.
   TestMemo memo;
   memo.Put("after");
-  memo.lines.SaveToFile(kill.route == Route::NewName ? *folder / "notes.txt" : target);
-  known.insert("notes.txt");
+  memo.lines.SaveToFile(target);
+  for (int round = 0; kill.route == Route::NewName && round < Kills; ++round) {
+    const AnsiString name = "new" + std::to_string(round) + ".txt";
+    memo.lines.SaveToFile(*folder / name);
+    known.insert(name);
+  }
   int backupsKept = 0;
   for (const AnsiString& name : NewEntries(targetFolder, known)) {
     // What stays after the next save are complete copies, named after the target.
