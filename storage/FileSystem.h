@@ -30,7 +30,8 @@ DWORD LinkCountOf(HANDLE file);
 // handle needs READ_CONTROL).
 AnsiString SecurityOf(HANDLE file);
 // A self-relative security descriptor that lets the current user alone read, write and delete
-// a file: for copies of a file whose own security a new file cannot be given.
+// a file: for copies of a file whose own security a new file cannot be given. (Wine, which maps
+// it to a Unix mode, gives the file's group the user's access too, less the umask.)
 AnsiString OwnerOnlySecurity();
 
 // Whether the folder has an entry of that name: also one that cannot be opened, such as a
