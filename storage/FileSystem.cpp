@@ -150,7 +150,15 @@ bool HasRoomFor(const AnsiString& folder, std::uint64_t bytes) {
 }
 
 void MoveToFreeName(const AnsiString& from, const AnsiString& to) {
-  Check(MoveFileExW(WideName(from).data(), WideName(to).data(), MOVEFILE_WRITE_THROUGH));
+  const std::vector<wchar_t> source = WideName(from), target = WideName(to);
+  // A second name, then the first one gone: unlike a move, a new link never takes the place of a
+  // symbolic link whose target is missing, which Wine counts as no file at all.
+  if (CreateHardLinkW(target.data(), source.data(), nullptr)) {
+    DeleteFileW(source.data());
+    return;
+  }
+  if (GetLastError() == ERROR_ALREADY_EXISTS) throw LastSystemError();
+  Check(MoveFileExW(source.data(), target.data(), MOVEFILE_WRITE_THROUGH));  // a disk without hard links
 }
 
 void ReplaceFileWith(const AnsiString& target, const AnsiString& replacement) {

@@ -44,7 +44,7 @@ std::vector<AnsiString> NamesMatching(const AnsiString& pattern);
 // and one block more; false when the system does not tell.
 bool HasRoomFor(const AnsiString& folder, std::uint64_t bytes);
 
-// Moves a file to a name that must be free, through to the disk.
+// Moves a file to a name that must be free (EOSError with ERROR_ALREADY_EXISTS when it is not).
 void MoveToFreeName(const AnsiString& from, const AnsiString& to);
 // Puts the replacement in the place of the target file with ReplaceFile, which keeps the
 // target's attributes, streams, security, creation time and identity. Under Wine, whose

@@ -196,7 +196,9 @@ void SaveAsNew(const AnsiString& fileName, const AnsiString& content) {
   try {
     file->MoveTo(fullName);
   } catch (const EOSError&) {
-    // A folder whose entries cannot be renamed: the file is written under its name directly.
+    // The name is taken after all, by a symbolic link whose target is missing (or by a file made
+    // meanwhile), or the folder's entries cannot be renamed: the file is created under its name,
+    // through the link, and saved over.
     file.reset();
     try {
       return SaveOverExisting(fileName, OpenExclusively(fileName, OPEN_ALWAYS), content);
@@ -221,9 +223,6 @@ void SaveFileSafely(const AnsiString& fileName, const AnsiString& content) {
   }
   try {
     if (target) return SaveOverExisting(fileName, std::move(*target), content);
-    // A name that exists but opens as missing is a symbolic link whose target is missing: the
-    // file it names is created through it, as creating the file would, and then saved over.
-    if (NameExists(fileName)) return SaveOverExisting(fileName, OpenExclusively(fileName, OPEN_ALWAYS), content);
     SaveAsNew(fileName, content);
   } catch (const EOSError& error) {
     Refuse(fileName, error.SystemError);

@@ -195,7 +195,8 @@ TEST_F(SafeSaveTest, DanglingSymbolicLinkStaysALink) {
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "target.txt"}));
 
   const AnsiString intoNothing = folder / "into nothing.txt";
-  RunUnixShell("ln -s " + UnixPath(folder / "missing\\target.txt") + " " + UnixPath(intoNothing));
+  RunUnixShell("ln -s " + UnixPath(folder / "") + "/missing/target.txt " + UnixPath(intoNothing));
+  ASSERT_EQ(RunUnixShell("test -L " + UnixPath(intoNothing) + " && echo link"), "link");
   ExpectError<EStreamError>([&] { memo.lines.SaveToFile(intoNothing); }, "EFCreateError",
                             Format(Messages::FileCreateError, intoNothing));
   EXPECT_EQ(RunUnixShell("test -L " + UnixPath(intoNothing) + " && echo link"), "link");
