@@ -176,7 +176,7 @@ bool ReplaceWithNewFile(FileHandle& target, const AnsiString& fileName, const An
 
 void SaveOverExisting(const AnsiString& fileName, FileHandle target, const AnsiString& content) {
   const AnsiString finalName = FinalNameOf(target.Get());
-  OwnFileNames(finalName).RemoveEarlierWorkingFiles();
+  OwnFileNames(finalName).RemoveEarlierWorkingFiles();  // those beside the file a link leads to
   const AnsiString security = SecurityOf(target.Get());
   if (ReplaceWithNewFile(target, fileName, finalName, security, content)) return;
   RewriteInPlace(std::move(target), finalName, content);
@@ -185,7 +185,6 @@ void SaveOverExisting(const AnsiString& fileName, FileHandle target, const AnsiS
 void SaveAsNew(const AnsiString& fileName, const AnsiString& content) {
   const AnsiString fullName = FullNameOf(fileName);
   OwnFileNames names(fullName);
-  names.RemoveEarlierWorkingFiles();
   std::optional<OwnFile> file;
   try {
     file.emplace(names, AnsiString());
@@ -213,6 +212,14 @@ void SaveAsNew(const AnsiString& fileName, const AnsiString& content) {
 void SaveFileSafely(const AnsiString& fileName, const AnsiString& content) {
   const DWORD attributes = GetFileAttributesA(fileName.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & RefusedAttributes)) Refuse(fileName, 0);
+  // Before the target is held: a save ended between giving the new file the target's name and
+  // taking its working name away left a second name of the target, which cannot be deleted
+  // while the target is open.
+  try {
+    OwnFileNames(FullNameOf(fileName)).RemoveEarlierWorkingFiles();
+  } catch (const EOSError&) {
+    // No full name: the refusal follows below.
+  }
   // Opening without sharing fails just where creating the file would: for a missing folder, an
   // invalid name, or a file another program has open in any way.
   std::optional<FileHandle> target;
