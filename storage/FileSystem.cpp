@@ -7,9 +7,6 @@
 
 namespace {
 
-// Long enough for any name the system hands out in its long form.
-constexpr DWORD LongNameCapacity = 32768;
-
 // The name as the wide functions take it, NUL-terminated: the long form for a full name, as it is
 // otherwise. (A vector rather than std::wstring, whose library code the program does not need.)
 std::vector<wchar_t> WideName(const AnsiString& fileName) {
@@ -72,10 +69,12 @@ AnsiString FullNameOf(const AnsiString& fileName) {
 }
 
 AnsiString FinalNameOf(HANDLE file) {
-  std::vector<wchar_t> name(LongNameCapacity, L'\0');
-  const DWORD length =
-      GetFinalPathNameByHandleW(file, name.data(), LongNameCapacity, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-  Check(length != 0 && length < LongNameCapacity);
+  constexpr DWORD Form = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+  const DWORD capacity = GetFinalPathNameByHandleW(file, nullptr, 0, Form);  // with the final NUL
+  Check(capacity != 0);
+  std::vector<wchar_t> name(capacity, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(file, name.data(), capacity, Form);
+  Check(length != 0 && length < capacity);
   return AnsiNameOf(name.data());
 }
 
