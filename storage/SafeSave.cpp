@@ -1,25 +1,24 @@
-// How a save works. The target is opened first, for this program alone, so that a save is refused
-// just where creating the file would be, and no other save of it runs meanwhile. A symbolic link
-// is followed: the file it leads to is the target, and the link stays.
+// How a save works. First of all, the working files that earlier saves of the same target left
+// behind are removed; no other file is ever touched. Then the target is opened for this program
+// alone, so that a save is refused just where creating the file would be, and no other save of it
+// runs meanwhile. A symbolic link is followed: the file it leads to is the target, and the link
+// stays.
 //
 // The usual route: the new content goes to a working file beside the target, named after it
-// (OwnFiles.h), when that file gets the target's security as it is made (else it is deleted while
-// still empty). Once written and flushed, ReplaceFile puts it in the target's place, which keeps
-// the target's attributes, streams, security, creation time and identity. A new name is made the same
-// way, the working file moved to the free name, so a new name never appears incomplete.
+// (OwnFiles.h), when that file gets the target's security as it is made (else it is deleted
+// while still empty). Once written and flushed, ReplaceFile puts it in the target's place, which
+// keeps the target's attributes, streams, security, creation time and identity. A new name is
+// made the same way, the complete working file given the free name, so a new name never appears
+// incomplete.
 //
 // In place, where a new file would change more than the content (further hard links, a security
 // the new file does not get), has no room, or cannot be made or moved: the old content is read
 // into memory and, when the disk has room for it and for what the file grows by, copied to a
-// backup beside the target, which only the current user can read from its first byte on, written
-// under a working name and renamed only once complete. Then
-// the file is rewritten from its start and cut behind the content. A failed write puts the old
-// bytes back; the backup is deleted once the file is complete, and stays only when that failed
-// or the program was ended meanwhile. Without room for a backup the file is rewritten all the
-// same, as a plain write would.
-//
-// Before writing, the working files that earlier saves of the same target left behind are
-// removed; no other file is touched.
+// backup beside the target that only the current user can open from its first byte on, written
+// under a working name and renamed only once complete. Then the file is rewritten from its start
+// and cut behind the content. A failed write puts the old bytes back; the backup is deleted once
+// the file is complete, and stays only when that failed or the program was ended meanwhile.
+// Without room for a backup the file is rewritten all the same, as a plain write would.
 #include "storage/SafeSave.h"
 
 #include <optional>
