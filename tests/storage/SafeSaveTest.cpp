@@ -2,6 +2,8 @@
 // Wine the Unix ones), long names, folders that take no new file, a disk with little room.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CaseName.h"
 #include "DiskSetups.h"
 #include "ExpectError.h"
@@ -65,6 +67,39 @@ TEST_F(SafeSaveTest, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {
   EXPECT_EQ(ReadBytes(folder / "other name.txt"), NewText);
   EXPECT_EQ(FileIndexOf(notes), file);
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "other name.txt"}));
+}
+
+// A save removes the working files that ended saves of the same file left, whatever the route,
+// and nothing else: files named like its own but not of that file, or not in its form, stay.
+TEST_F(SafeSaveTest, RemovesItsOwnLeftoversAndNoOtherFile) {
+  const std::vector<AnsiString> foreign = {"zv1F.tmp", "zvCAFE.tmp", "notes.txt.bak", "notes.txt.zvtmp",
+                                           "notes.txt.1234.zvtmp", "notes.txt.cafe0123.zvtmp",
+                                           "notes.txt.0000ABCD.zvtmp.txt", "other.txt.0000ABCD.zvtmp",
+                                           "notes.txt.0000ABCD.bak"};
+  for (const AnsiString& name : foreign) WriteBytes(folder / name, name);
+  const struct {
+    const char* label;
+    const char* target;
+    bool hardLinked;
+  } routes[] = {{"usual", "notes.txt", false}, {"in place", "notes.txt", true}, {"new name", "new.txt", false}};
+  WriteBytes(notes, OldContent);
+  std::set<AnsiString> expected(foreign.begin(), foreign.end());
+  expected.insert("notes.txt");
+  for (const auto& route : routes) {
+    const AnsiString target = folder / route.target;
+    if (route.hardLinked) {
+      ASSERT_TRUE(CreateHardLinkA((folder / "link.txt").c_str(), target.c_str(), nullptr));
+      expected.insert("link.txt");
+    }
+    for (const char* token : {"DEADBEEF", "0123ABCD"}) {
+      WriteBytes(target + "." + token + ".zvtmp", "left by an ended save");
+    }
+    memo.lines.SaveToFile(target);
+    expected.insert(route.target);
+    EXPECT_EQ(ReadBytes(target), NewText) << route.label;
+    EXPECT_EQ(folder.Entries(), std::vector<AnsiString>(expected.begin(), expected.end())) << route.label;
+  }
+  for (const AnsiString& name : foreign) EXPECT_EQ(ReadBytes(folder / name), name);
 }
 
 // Modes and owners as `stat` shows them; a new file would be 644 and owned by the test's user.
