@@ -28,9 +28,3 @@ void FillDisk(const TestFolder& folder, std::uint64_t bytesLeft) {
     }
   }
 }
-
-std::uint64_t SizeOf(const AnsiString& fileName) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(fileName.c_str(), GetFileExInfoStandard, &data)) return 0;
-  return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
-}

@@ -10,6 +10,3 @@ AnsiString NameOfLength(const TestFolder& folder, std::size_t length);
 
 // Fills the folder's disk with one file named "filler" until no more than `bytesLeft` are free.
 void FillDisk(const TestFolder& folder, std::uint64_t bytesLeft = 0);
-
-// The file's size; 0 also when it does not exist.
-std::uint64_t SizeOf(const AnsiString& fileName);
