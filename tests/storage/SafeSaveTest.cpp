@@ -102,6 +102,21 @@ TEST_F(SafeSaveTest, RemovesItsOwnLeftoversAndNoOtherFile) {
   for (const AnsiString& name : foreign) EXPECT_EQ(ReadBytes(folder / name), name);
 }
 
+// A file that cannot be replaced, because it is mounted over itself: the save falls back to
+// rewriting it in place and leaves nothing beside it.
+TEST_F(SafeSaveTest, FileThatCannotBeReplacedIsRewrittenInPlace) {
+  WriteBytes(notes, OldContent);
+  const AnsiString file = UnixPath(notes);
+  if (RunUnixShell("mount --bind " + file + " " + file + " && echo mounted") != "mounted") {
+    GTEST_SKIP() << "needs root, to mount a file over itself";
+  }
+  memo.lines.SaveToFile(notes);
+  const std::vector<AnsiString> entries = folder.Entries();
+  RunUnixShell("umount " + file);
+  EXPECT_EQ(ReadBytes(notes), NewText);
+  EXPECT_EQ(entries, std::vector<AnsiString>{"notes.txt"});
+}
+
 // Modes and owners as `stat` shows them; a new file would be 644 and owned by the test's user.
 // (Group permissions do not show through Wine's security descriptors: a 664 file comes back 644.)
 TEST_F(SafeSaveTest, ModeAndOwnerStay) {
