@@ -149,6 +149,10 @@ bool HasRoomFor(const AnsiString& folder, std::uint64_t bytes) {
 }
 
 void MoveToFreeName(const AnsiString& from, const AnsiString& to) {
+  Check(MoveFileExW(WideName(from).data(), WideName(to).data(), MOVEFILE_WRITE_THROUGH));
+}
+
+void MoveToNewName(const AnsiString& from, const AnsiString& to) {
   const std::vector<wchar_t> source = WideName(from), target = WideName(to);
   // A second name, then the first one gone: unlike a move, a new link never takes the place of a
   // symbolic link whose target is missing, which Wine counts as no file at all.
@@ -172,4 +176,17 @@ void ReplaceFileWith(const AnsiString& target, const AnsiString& replacement) {
 }
 
 
-bool DeleteWherePossible(const AnsiString& fileName) { return DeleteFileW(WideName(fileName).data()); }
+bool DeleteWherePossible(const AnsiString& fileName) {
+  const std::vector<wchar_t> name = WideName(fileName);
+  // Wine reports a deletion that the folder refuses as done: what counts is that the name is gone.
+  const bool deleted = DeleteFileW(name.data());
+  const DWORD error = GetLastError();
+  if (GetFileAttributesW(name.data()) == INVALID_FILE_ATTRIBUTES) return true;
+  if (deleted ? false : error != ERROR_ACCESS_DENIED) return false;
+  const FileHandle file(CreateFileW(name.data(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (file.IsOpen() && GetFileInformationByHandle(file.Get(), &info) && info.nNumberOfLinks == 1) {
+    SetEndOfFile(file.Get());
+  }
+  return false;
+}

@@ -44,14 +44,19 @@ std::vector<AnsiString> NamesMatching(const AnsiString& pattern);
 // and one block more; false when the system does not tell.
 bool HasRoomFor(const AnsiString& folder, std::uint64_t bytes);
 
-// Moves a file to a name that must be free (EOSError with ERROR_ALREADY_EXISTS when it is not).
+// Moves a file to a name that must be free.
 void MoveToFreeName(const AnsiString& from, const AnsiString& to);
+// The same for the name the user gave a new file: EOSError with ERROR_ALREADY_EXISTS when it is
+// taken, also by a symbolic link whose target is missing.
+void MoveToNewName(const AnsiString& from, const AnsiString& to);
 // Puts the replacement in the place of the target file with ReplaceFile, which keeps the
 // target's attributes, streams, security, creation time and identity. Under Wine, whose
 // ReplaceFile removes the target's name before it moves the replacement there (a program ended
 // between the two leaves no target at all), with a move over the target, which Wine's server
 // does in one step; Wine keeps none of those properties either way.
 void ReplaceFileWith(const AnsiString& target, const AnsiString& replacement);
-// Deletes the file where the system lets it; a file still open elsewhere without delete sharing,
-// or in a folder that takes no deletion, stays. Whether it is gone.
+// Deletes one of the save's own files where the system lets it; one still open in a save that
+// runs stays as it is. In a folder that takes no deletion (append-only) the file stays too, but
+// emptied, so that no copy of a text is left in it, unless it is a second name of another file.
+// Whether it is gone.
 bool DeleteWherePossible(const AnsiString& fileName);

@@ -35,7 +35,8 @@ OwnFileNames::OwnFileNames(AnsiString target) : target_(std::move(target)), toke
 
 void OwnFileNames::DrawAnotherToken() { token_ = NewToken(); }
 
-void OwnFileNames::RemoveEarlierWorkingFiles() const {
+bool OwnFileNames::RemoveEarlierWorkingFiles() const {
+  bool allGone = true;
   const AnsiString folder = ExtractFilePath(target_);
   const AnsiString targetName(target_.begin() + folder.size(), target_.end());
   const AnsiString suffix = WorkingSuffix;
@@ -46,6 +47,7 @@ void OwnFileNames::RemoveEarlierWorkingFiles() const {
         name != targetName + "." + AnsiString(name.data() + tokenAt, TokenDigits) + suffix) {
       continue;
     }
-    DeleteWherePossible(folder + name);
+    allGone = DeleteWherePossible(folder + name) && allGone;
   }
+  return allGone;
 }

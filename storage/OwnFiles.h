@@ -18,8 +18,9 @@ class OwnFileNames {
 
   // Deletes the working files of earlier saves of the same target: every name that is the
   // target's, a token and the working suffix. A working file whose save still runs is held open
-  // without delete sharing and stays.
-  void RemoveEarlierWorkingFiles() const;
+  // without delete sharing and stays, and so does one in a folder that takes no deletion. Whether
+  // none is left.
+  bool RemoveEarlierWorkingFiles() const;
 
  private:
   static constexpr const char* WorkingSuffix = ".zvtmp";

@@ -80,6 +80,11 @@ class OwnFile {
     MoveToFreeName(name_, name);
     Release();
   }
+  // The same to the name the user gave a new file.
+  void MoveToNew(const AnsiString& name) {
+    MoveToNewName(name_, name);
+    Release();
+  }
   // The file has taken the target's place.
   void Release() { name_.clear(); }
 
@@ -114,12 +119,12 @@ class Backup {
   bool keep_ = false;
 };
 
-void RewriteInPlace(FileHandle target, const AnsiString& finalName, const AnsiString& content) {
+void RewriteInPlace(FileHandle target, const AnsiString& finalName, const AnsiString& content, bool withBackup) {
   TFileStream stream(std::move(target));
   const AnsiString old = stream.ReadWhole();
   const std::uint64_t growth = content.size() > old.size() ? content.size() - old.size() : 0;
   std::optional<Backup> backup;
-  if (HasRoomFor(ExtractFilePath(finalName), old.size() + growth)) {
+  if (withBackup && HasRoomFor(ExtractFilePath(finalName), old.size() + growth)) {
     OwnFileNames names(finalName);
     backup.emplace(names, old);
   }
@@ -175,10 +180,13 @@ bool ReplaceWithNewFile(FileHandle& target, const AnsiString& fileName, const An
 
 void SaveOverExisting(const AnsiString& fileName, FileHandle target, const AnsiString& content) {
   const AnsiString finalName = FinalNameOf(target.Get());
-  OwnFileNames(finalName).RemoveEarlierWorkingFiles();  // those beside the file a link leads to
+  // Those beside the file a link leads to. One that could not be removed shows a folder that
+  // takes no deletion: there no new file can take the target's place, and any file of the save's
+  // own would only stay beside it.
+  const bool ownFilesGo = OwnFileNames(finalName).RemoveEarlierWorkingFiles();
   const AnsiString security = SecurityOf(target.Get());
-  if (ReplaceWithNewFile(target, fileName, finalName, security, content)) return;
-  RewriteInPlace(std::move(target), finalName, content);
+  if (ownFilesGo && ReplaceWithNewFile(target, fileName, finalName, security, content)) return;
+  RewriteInPlace(std::move(target), finalName, content, ownFilesGo);
 }
 
 void SaveAsNew(const AnsiString& fileName, const AnsiString& content) {
@@ -192,7 +200,7 @@ void SaveAsNew(const AnsiString& fileName, const AnsiString& content) {
   }
   file->Write(content);
   try {
-    file->MoveTo(fullName);
+    file->MoveToNew(fullName);
   } catch (const EOSError&) {
     // The name is taken after all, by a symbolic link whose target is missing (or by a file made
     // meanwhile), or the folder's entries cannot be renamed: the file is created under its name,

@@ -117,6 +117,31 @@ TEST_F(SafeSaveTest, FileThatCannotBeReplacedIsRewrittenInPlace) {
   EXPECT_EQ(entries, std::vector<AnsiString>{"notes.txt"});
 }
 
+// An append-only folder, where no entry can be renamed or deleted: the file is rewritten in place.
+// The files the first save made for itself can be neither moved nor deleted and stay, emptied;
+// later saves make none.
+TEST_F(SafeSaveTest, AppendOnlyFolderKeepsNoCopyOfTheText) {
+  WriteBytes(notes, OldContent);
+  const AnsiString unixFolder = UnixPath(folder / "");
+  if (RunUnixShell("chattr +a " + unixFolder + " && echo append-only") != "append-only") {
+    GTEST_SKIP() << "needs root, for an append-only folder";
+  }
+  std::vector<std::vector<AnsiString>> entriesAfter;
+  for (const AnsiString& text : {AnsiString("first"), NewText, AnsiString("third")}) {
+    memo.Put(text);
+    memo.lines.SaveToFile(notes);
+    EXPECT_EQ(ReadBytes(notes), text);
+    entriesAfter.push_back(folder.Entries());
+  }
+  RunUnixShell("chattr -a " + unixFolder);
+  EXPECT_EQ(entriesAfter[2], entriesAfter[0]);
+  for (const AnsiString& name : entriesAfter[2]) {
+    if (name == "notes.txt") continue;
+    EXPECT_TRUE(name.starts_with("notes.txt.") && name.ends_with(".zvtmp")) << name;
+    EXPECT_EQ(ReadBytes(folder / name), "") << name;
+  }
+}
+
 // Modes and owners as `stat` shows them; a new file would be 644 and owned by the test's user.
 // (Group permissions do not show through Wine's security descriptors: a 664 file comes back 644.)
 TEST_F(SafeSaveTest, ModeAndOwnerStay) {
