@@ -11,14 +11,15 @@
 // made the same way, the complete working file given the free name, so a new name never appears
 // incomplete.
 //
-// In place, where a new file would change more than the content (further hard links, a security
-// the new file does not get), has no room, or cannot be made or moved: the old content is read
-// into memory and, when the disk has room for it and for what the file grows by, copied to a
-// backup beside the target that only the current user can open from its first byte on, written
-// under a working name and renamed only once complete. Then the file is rewritten from its start
-// and cut behind the content. A failed write puts the old bytes back; the backup is deleted once
-// the file is complete, and stays only when that failed or the program was ended meanwhile.
-// Without room for a backup the file is rewritten all the same, as a plain write would.
+// In place, where a new file would change more than the content (further hard links, a security the
+// new file does not get), has no room, or cannot be made or moved, or where the folder keeps a
+// working file that it let no one delete (append-only): the old content is read into memory and,
+// when the disk has room for it and for what the file grows by, copied to a backup beside the
+// target that only the current user can open from its first byte on, written under a working name
+// and renamed only once complete. Then the file is rewritten from its start and cut behind the
+// content. A failed write puts the old bytes back; the backup is deleted once the file is complete,
+// and stays only when that failed or the program was ended meanwhile. Without room for a backup, or
+// in a folder that takes no deletion, the file is rewritten all the same, as a plain write would.
 #include "storage/SafeSave.h"
 
 #include <optional>
