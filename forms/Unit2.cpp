@@ -2,7 +2,7 @@
 
 #include "forms/Unit1.h"
 #include "vcl/Application.h"
-#include "vcl/FileUtils.h"
+#include "rtl/FileNames.h"
 
 TForm2* Form2 = nullptr;
 

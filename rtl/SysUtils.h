@@ -68,6 +68,11 @@ auto WithMemoryCheck(Action action) {
   }
 }
 
+// A string of `size` NUL bytes, to be filled; EOutOfMemory when it does not fit in memory.
+inline AnsiString TextOfSize(std::size_t size) {
+  return WithMemoryCheck([size] { return AnsiString(size, '\0'); });
+}
+
 // Calls `use` with the exception being handled as the program's own error: a std::bad_alloc as
 // EOutOfMemory, another standard exception with its text, anything else with an empty message.
 // Only inside a catch block.

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 
-#include "storage/FileComparison.h"
 #include "storage/FileStream.h"
-#include "storage/MemoryCheck.h"
+#include "storage/FileText.h"
 #include "storage/SafeSave.h"
 #include "storage/StreamErrors.h"
-#include "storage/SystemLeadBytes.h"
 
 namespace {
 

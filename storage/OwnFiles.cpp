@@ -2,58 +2,52 @@
 
 #include <windows.h>
 
-#include <charconv>
-#include <string_view>
-
+#include "rtl/FileNames.h"
 #include "rtl/HexText.h"
+#include "storage/FileSystem.h"
 
 namespace {
 
-constexpr const char* NewContentSuffix = ".tmp";
-constexpr const char* BackupSuffix = ".bak";
+constexpr std::size_t TokenDigits = 8;
 
-AnsiString OwnName(const AnsiString& folder, unsigned long processId, const char* suffix) {
-  return folder + "zv" + HexText(processId) + suffix;
+// 32 bits that differ between saves, processes and machines: the performance counter and the
+// tick count stirred with a counter (splitmix64).
+AnsiString NewToken() {
+  LARGE_INTEGER counter{};
+  QueryPerformanceCounter(&counter);
+  std::uint64_t mixed = static_cast<std::uint64_t>(counter.QuadPart) ^ (GetTickCount64() << 32) ;
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
+  return HexText((mixed ^ (mixed >> 31)) & 0xFFFFFFFFu, TokenDigits);
 }
 
-bool IsRunning(DWORD processId) {
-  if (processId == GetCurrentProcessId()) return false;  // saves never overlap within one process
-  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-  if (!process) return GetLastError() == ERROR_ACCESS_DENIED;  // runs, but belongs to someone else
-  DWORD exitCode = 0;
-  const bool running = GetExitCodeProcess(process, &exitCode) && exitCode == STILL_ACTIVE;
-  CloseHandle(process);
-  return running;
-}
-
-// The process id in an own file's name, or 0 for any other name.
-DWORD ProcessIdIn(const char* name) {
-  const std::string_view text(name);
-  unsigned long processId = 0;
-  if (text.substr(0, 2) != "zv" ||
-      std::from_chars(text.data() + 2, text.data() + text.size(), processId, 16).ec != std::errc()) {
-    return 0;
+// Whether the text starts with a token's digits.
+bool StartsWithToken(const char* text) {
+  for (std::size_t at = 0; at < TokenDigits; ++at) {
+    if (!((text[at] >= '0' && text[at] <= '9') || (text[at] >= 'A' && text[at] <= 'F'))) return false;
   }
-  return OwnName("", processId, NewContentSuffix) == text ? processId : 0;
+  return true;
 }
 
 }  // namespace
 
-AnsiString NewContentName(const AnsiString& folder, unsigned long processId) {
-  return OwnName(folder, processId, NewContentSuffix);
-}
+OwnFileNames::OwnFileNames(AnsiString target) : target_(std::move(target)), token_(NewToken()) {}
 
-AnsiString BackupName(const AnsiString& folder, unsigned long processId) {
-  return OwnName(folder, processId, BackupSuffix);
-}
+void OwnFileNames::DrawAnotherToken() { token_ = NewToken(); }
 
-void RemoveStaleNewContentFiles(const AnsiString& folder) {
-  WIN32_FIND_DATAA entry;
-  const HANDLE search = FindFirstFileA((folder + "zv*.tmp").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    const DWORD processId = ProcessIdIn(entry.cFileName);
-    if (processId != 0 && !IsRunning(processId)) DeleteFileA((folder + entry.cFileName).c_str());
-  } while (FindNextFileA(search, &entry));
-  FindClose(search);
+bool OwnFileNames::RemoveEarlierWorkingFiles() const {
+  bool allGone = true;
+  const AnsiString folder = ExtractFilePath(target_);
+  const AnsiString targetName(target_.begin() + folder.size(), target_.end());
+  const AnsiString suffix = WorkingSuffix;
+  for (const AnsiString& name : NamesMatching(target_ + ".*" + suffix)) {
+    // The pattern matches more than the own names (the system's wildcards also match short names).
+    const std::size_t tokenAt = targetName.size() + 1;
+    if (name.size() != tokenAt + TokenDigits + suffix.size() || !StartsWithToken(name.data() + tokenAt) ||
+        name != targetName + "." + AnsiString(name.data() + tokenAt, TokenDigits) + suffix) {
+      continue;
+    }
+    allGone = DeleteWherePossible(folder + name) && allGone;
+  }
+  return allGone;
 }

@@ -4,7 +4,7 @@
 
 #include "vcl/Application.h"
 #include "vcl/Barrier.h"
-#include "vcl/FileUtils.h"
+#include "rtl/FileNames.h"
 #include "vcl/Monitors.h"
 #include "vcl/Placement.h"
 #include "vcl/TaskWindows.h"

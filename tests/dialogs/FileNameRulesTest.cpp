@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "vcl/Dialogs.h"
-#include "vcl/FileUtils.h"
+#include "rtl/FileNames.h"
 #include "vcl/Placement.h"
 
 namespace {

@@ -1,47 +1,72 @@
-// A save ended at a random moment by TerminateProcess, many times over: the notes file is never
-// left damaged, a new name never appears incomplete, and the next save removes what the ended
-// process left. The rounds are bounded in time; each case prints what the kills left behind.
+// A save ended at a random moment by TerminateProcess, many times over, on every route a save
+// takes: the target is always the complete old or new text, or, where the file is rewritten in
+// place, a complete copy of it sits beside it; a new name never appears incomplete. Nothing is
+// cleaned up between the kills: the next save must remove what the ended ones left, and files
+// the program did not make survive it. Each case prints its figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <set>
 
 #include "CaseName.h"
-#include "tests/fixtures/TestFolder.h"
+#include "DiskSetups.h"
 #include "TestMemo.h"
-#include "storage/OwnFiles.h"
+#include "tests/fixtures/TestFolder.h"
 
 namespace {
 
-constexpr std::size_t TextKiB = 4096;
-constexpr auto TimePerCase = std::chrono::seconds(6);
-constexpr int MinimumRounds = 8;
-constexpr int MaximumRounds = 50;
+constexpr int Kills = 30;
+
+enum class Route { Usual, NewName, InPlace, LongPath, NearlyFullDisk, PlantedLeftovers };
+
+struct KillCase {
+  const char* label;
+  Route route;
+  std::size_t textKiB;
+};
+
+// Files of other people's in the target's folder: they must survive every save.
+const std::pair<const char*, const char*> ForeignFiles[] = {
+    {"zv1F.tmp", "foreign 1"},          {"zvCAFE.tmp", "foreign 2"},
+    {"notes.txt.bak", "foreign 3"},     {"notes.txt.zvtmp", "foreign 4"},
+    {"notes.txt.1234.zvtmp", "foreign 5"}, {"other.txt.0000ABCD.zvtmp", "foreign 6"},
+};
+// A working file that an earlier save of notes.txt left behind: the next save removes it.
+constexpr const char* EarlierWorkingFile = "notes.txt.DEADBEEF.zvtmp";
 
 // A complete text: the old one or one the child saves, and nothing else.
-bool IsComplete(const AnsiString& bytes) {
-  return bytes.size() == TextKiB * 1024 && (bytes == AnsiString(bytes.size(), 'O') ||
-                                              bytes == AnsiString(bytes.size(), 'A') ||
-                                              bytes == AnsiString(bytes.size(), 'B'));
+bool IsComplete(const AnsiString& bytes, std::size_t size) {
+  return bytes.size() == size && (bytes == AnsiString(size, 'O') || bytes == AnsiString(size, 'A') ||
+                                  bytes == AnsiString(size, 'B'));
 }
 
 bool Exists(const AnsiString& fileName) { return GetFileAttributesA(fileName.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// The file's size; 0 also when it does not exist.
-std::uint64_t SizeOf(const AnsiString& fileName) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(fileName.c_str(), GetFileExInfoStandard, &data)) return 0;
-  return (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow;
+FILETIME LastWriteOf(const AnsiString& fileName) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesExA(fileName.c_str(), GetFileExInfoStandard, &data);
+  return data.ftLastWriteTime;
 }
 
+// The entries of a folder that are not in `known`.
+std::vector<AnsiString> NewEntries(const AnsiString& folder, const std::set<AnsiString>& known) {
+  std::vector<AnsiString> entries;
+  for (const AnsiString& name : EntriesOf(folder)) {
+    if (!known.contains(name)) entries.push_back(name);
+  }
+  return entries;
+}
+
+// The child that saves over and over (save_child.exe beside this program), or the one that
+// ZORVANDEL_SAVE_CHILD names, to measure another build's save.
 class SavingChild {
  public:
-  explicit SavingChild(const AnsiString& target) {
-    char program[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
-    const AnsiString child = FolderOfProgram(AnsiString(program, length)) + "save_child.exe";
-    AnsiString commandLine = "\"" + child + "\" \"" + target + "\" " + std::to_string(TextKiB);
+  SavingChild(const AnsiString& target, std::size_t textKiB) {
+    AnsiString commandLine = "\"" + ChildProgram() + "\" \"" + target + "\" " + std::to_string(textKiB);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -58,17 +83,17 @@ class SavingChild {
     CloseHandle(process_.hProcess);
   }
 
-  DWORD Id() const { return process_.dwProcessId; }
   bool Started() const { return started_; }
 
-  // Waits until the file has at least the size (a stage of the save has begun), lets a random
-  // moment pass and ends the process. False when the file did not grow so within the bound.
-  bool KillOnceReaches(const AnsiString& fileName, std::uint64_t size, std::mt19937& random) {
+  // Waits until the child shows that it saves, lets a random part of a save's time pass and ends
+  // the child. False when it showed nothing within the bound.
+  template <class Saving>
+  bool KillWhile(Saving saving, std::chrono::microseconds longest, std::mt19937& random) {
     const auto start = std::chrono::steady_clock::now();
-    while (!Exists(fileName) || SizeOf(fileName) < size) {
+    while (!saving()) {
       if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) return false;
     }
-    const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 30000);
+    const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % longest.count());
     while (std::chrono::steady_clock::now() < moment) {
     }
     TerminateProcess(process_.hProcess, 1);
@@ -76,79 +101,117 @@ class SavingChild {
   }
 
  private:
-  static AnsiString FolderOfProgram(const AnsiString& program) {
-    return program.substr(0, program.find_last_of('\\') + 1);
+  static AnsiString ChildProgram() {
+    if (const char* other = std::getenv("ZORVANDEL_SAVE_CHILD"); other && *other) return other;
+    char program[MAX_PATH];
+    const AnsiString self(program, GetModuleFileNameA(nullptr, program, MAX_PATH));
+    return self.substr(0, self.find_last_of('\\') + 1) + "save_child.exe";
   }
 
   PROCESS_INFORMATION process_{};
   bool started_ = false;
 };
 
-struct KillCase {
-  const char* label;
-  bool targetExists;
-  bool hardLinked;  // a second name for the target: saves rewrite it in place
-};
-
 class KillTest : public testing::TestWithParam<KillCase> {};
 
-TEST_P(KillTest, LeavesTheFileCompleteAndTheNextSaveCleansUp) {
+TEST_P(KillTest, LeavesACompleteTextAndTheNextSaveCleansUp) {
   const KillCase& kill = GetParam();
-  TestFolder folder;
+  const std::size_t size = kill.textKiB * 1024;
+  std::optional<TestFolder> folder;
+  if (kill.route == Route::NearlyFullDisk) {
+    const auto disk = SmallDiskFolder("ZORVANDEL_TEST_FULL_DISK");
+    if (!disk) GTEST_SKIP() << "needs the small file system that ZORVANDEL_TEST_FULL_DISK names (root)";
+    folder.emplace(*disk);
+  } else {
+    folder.emplace();
+  }
+  AnsiString target = kill.route == Route::LongPath ? NameOfLength(*folder, 259) : *folder / "notes.txt";
+  const AnsiString targetFolder = target.substr(0, target.find_last_of('\\') + 1);
+  const AnsiString targetName = target.substr(targetFolder.size());
+  if (kill.route != Route::NewName) WriteBytes(target, AnsiString(size, 'O'));
+  if (kill.route == Route::InPlace) {
+    ASSERT_TRUE(CreateHardLinkA((*folder / "second name.txt").c_str(), target.c_str(), nullptr));
+  }
+  if (kill.route == Route::PlantedLeftovers) {
+    for (const auto& [name, content] : ForeignFiles) WriteBytes(*folder / name, content);
+    WriteBytes(*folder / EarlierWorkingFile, AnsiString(size, 'A'));
+  }
+  // Room for the text once, not twice: the file can only be rewritten in place, without a backup.
+  if (kill.route == Route::NearlyFullDisk) FillDisk(*folder, size / 2);
+  std::set<AnsiString> known;
+  for (const AnsiString& name : EntriesOf(targetFolder)) known.insert(name);
+  known.erase(EarlierWorkingFile);
+
   std::mt19937 random(20261215);
-  int rounds = 0, killedBeforeTheEnd = 0, targetsMissing = 0, backupsLeft = 0, targetsPartial = 0;
-  AnsiString previousStage;
-  const auto end = std::chrono::steady_clock::now() + TimePerCase;
-  for (; rounds < MaximumRounds && (rounds < MinimumRounds || std::chrono::steady_clock::now() < end); ++rounds) {
-    const AnsiString target = folder / (kill.targetExists ? "notes.txt" : "new" + std::to_string(rounds) + ".txt");
-    if (kill.targetExists && rounds == 0) {
-      WriteBytes(target, AnsiString(TextKiB * 1024, 'O'));
-      if (kill.hardLinked) {
-        ASSERT_TRUE(CreateHardLinkA((folder / "second name.txt").c_str(), target.c_str(), nullptr));
-      }
-    }
-    // The next child may get the same process id: it must not find the last one's file.
-    DeleteFileA(previousStage.c_str());
-    SavingChild child(target);
+  int complete = 0, torn = 0, tornWithCopy = 0, killsLeavingFiles = 0, notYetMade = 0;
+  for (int round = 0; round < Kills; ++round) {
+    if (kill.route == Route::NewName) target = *folder / ("new" + std::to_string(round) + ".txt");
+    const std::vector<AnsiString> before = NewEntries(targetFolder, known);
+    const FILETIME written = LastWriteOf(target);
+    SavingChild child(target, kill.textKiB);
     ASSERT_TRUE(child.Started());
-    // The file whose appearance shows that the child is saving: a backup only when rewriting.
-    const AnsiString stageOfChild =
-        kill.hardLinked ? BackupName(folder / "", child.Id()) : NewContentName(folder / "", child.Id());
-    previousStage = stageOfChild;
-    // A rewrite in place is ended once its backup is complete, so that the kills fall into the
-    // rewriting itself; a new file, from its very creation on.
-    const std::uint64_t stageSize = kill.hardLinked ? TextKiB * 1024 : 0;
-    ASSERT_TRUE(child.KillOnceReaches(stageOfChild, stageSize, random)) << "round " << rounds;
-    killedBeforeTheEnd += Exists(stageOfChild);
-    if (!Exists(target)) {
-      ++targetsMissing;
-      EXPECT_FALSE(kill.targetExists) << "round " << rounds;
+    const auto saving = [&] {
+      const FILETIME now = LastWriteOf(target);
+      return NewEntries(targetFolder, known) != before || CompareFileTime(&now, &written) != 0;
+    };
+    // A save of 4 MiB takes some 30 ms here; the moment falls anywhere into one.
+    ASSERT_TRUE(child.KillWhile(saving, std::chrono::microseconds(8 * kill.textKiB + 100), random)) << round;
+
+    const std::vector<AnsiString> left = NewEntries(targetFolder, known);
+    killsLeavingFiles += !left.empty();
+    if (kill.route == Route::NewName && !Exists(target)) {
+      ++notYetMade;
       continue;
     }
+    if (kill.route == Route::NewName) known.insert("new" + std::to_string(round) + ".txt");
     const AnsiString bytes = ReadBytes(target);
-    if (kill.hardLinked && Exists(stageOfChild)) {
-      // Ended while the file was rewritten in place: the backup holds a complete text.
-      ++backupsLeft;
-      targetsPartial += !IsComplete(bytes);
-      EXPECT_TRUE(IsComplete(bytes) || IsComplete(ReadBytes(stageOfChild))) << "round " << rounds;
-    } else {
-      EXPECT_TRUE(IsComplete(bytes)) << "round " << rounds << ", " << bytes.size() << " bytes";
+    if (IsComplete(bytes, size)) {
+      ++complete;
+      continue;
+    }
+    ++torn;
+    const bool copyBeside = std::any_of(left.begin(), left.end(), [&](const AnsiString& name) {
+      return IsComplete(ReadBytes(targetFolder + name), size);
+    });
+    tornWithCopy += copyBeside;
+    EXPECT_NE(kill.route, Route::NewName) << round << ": a new name appeared incomplete";
+    if (kill.route != Route::NearlyFullDisk) {
+      EXPECT_TRUE(copyBeside) << round << ": a damaged target without a complete copy, " << bytes.size() << " bytes";
     }
   }
-  std::cout << kill.label << ": " << rounds << " rounds, " << killedBeforeTheEnd << " ended mid-save, "
-            << targetsMissing << " targets not yet made, " << backupsLeft << " backups left, " << targetsPartial
-            << " of them beside a partly rewritten file\n";
 
+  // The next save of each name the kills fell upon.
   TestMemo memo;
   memo.Put("after");
-  memo.lines.SaveToFile(folder / "notes.txt");
-  for (const AnsiString& name : folder.Entries()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+  memo.lines.SaveToFile(target);
+  for (int round = 0; kill.route == Route::NewName && round < Kills; ++round) {
+    const AnsiString name = "new" + std::to_string(round) + ".txt";
+    memo.lines.SaveToFile(*folder / name);
+    known.insert(name);
+  }
+  int backupsKept = 0;
+  for (const AnsiString& name : NewEntries(targetFolder, known)) {
+    // What stays after the next save are complete copies, named after the target.
+    EXPECT_TRUE(name.ends_with(".bak") && IsComplete(ReadBytes(targetFolder + name), size)) << name;
+    backupsKept += name.ends_with(".bak");
+  }
+  if (kill.route == Route::PlantedLeftovers) {
+    for (const auto& [name, content] : ForeignFiles) EXPECT_EQ(ReadBytes(*folder / name), content) << name;
+    EXPECT_FALSE(Exists(*folder / EarlierWorkingFile));
+  }
+  std::cout << kill.label << ": " << Kills << " kills, " << complete << " complete, " << torn << " torn ("
+            << tornWithCopy << " with a complete copy beside), " << notYetMade << " not yet made, "
+            << killsLeavingFiles << " kills leaving files; after the next save " << backupsKept
+            << " backups kept\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, KillTest,
-                         testing::Values(KillCase{"new name", false, false},
-                                         KillCase{"replaced file", true, false},
-                                         KillCase{"hard-linked file rewritten in place", true, true}),
+INSTANTIATE_TEST_SUITE_P(Routes, KillTest,
+                         testing::Values(KillCase{"usual", Route::Usual, 4096},
+                                         KillCase{"new name", Route::NewName, 4096},
+                                         KillCase{"in place", Route::InPlace, 4096},
+                                         KillCase{"long path", Route::LongPath, 4096},
+                                         KillCase{"nearly full disk", Route::NearlyFullDisk, 16},
+                                         KillCase{"planted leftovers", Route::PlantedLeftovers, 4096}),
                          CaseName());
 
 }  // namespace

@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
   TMemoStrings lines(memo);
   for (char letter = 'A';; letter = letter == 'A' ? 'B' : 'A') {
     memo.text.assign(std::atoi(argv[2]) * std::size_t{1024}, letter);
-    lines.SaveToFile(argv[1]);
+    try {
+      lines.SaveToFile(argv[1]);
+    } catch (const Exception&) {
+      // The test looks at the file meanwhile and may be in the way of a save: the next one follows.
+    }
   }
 }

@@ -122,4 +122,27 @@ TEST_F(SaveFailureTest, ShortOrFailedWriteRaisesAWriteErrorAndKeepsTheOldFile) {
   }
 }
 
+// Each error keeps the system's code of the call that failed, for diagnosis.
+TEST_F(SaveFailureTest, ErrorsCarryTheSystemsCodeOfTheFailedCall) {
+  TestFolder folder;
+  WriteBytes(folder / "notes.txt", OldContent);
+  const auto codeOfSave = [&](const AnsiString& target) -> DWORD {
+    try {
+      memo.lines.SaveToFile(target);
+    } catch (const Exception& error) {
+      return error.SystemError;
+    }
+    return 0;
+  };
+  EXPECT_EQ(codeOfSave(folder / "missing\\notes.txt"), DWORD{ERROR_PATH_NOT_FOUND});
+  {
+    const FileHandle holder(
+        CreateFileA((folder / "notes.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_EQ(codeOfSave(folder / "notes.txt"), DWORD{ERROR_SHARING_VIOLATION});
+  }
+  const ScopedTransfer transfer({.Write = &FailToWrite});
+  EXPECT_EQ(codeOfSave(folder / "notes.txt"), DWORD{ERROR_WRITE_FAULT});
+  EXPECT_EQ(ReadBytes(folder / "notes.txt"), OldContent);
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
-#include "storage/FileComparison.h"
+#include "storage/FileText.h"
 
 #include <algorithm>
 
 #include "rtl/LeadBytes.h"
-#include "storage/LineBreaks.h"
+
+AnsiString AdjustLineBreaks(AnsiString text) { return AdjustLineBreaks(std::move(text), SystemLeadBytes()); }
 
 FileComparison CompareAdjusted(TFileStream& stream, std::int64_t size, std::string_view text) {
   AdjustedTextComparison comparison(text, SystemLeadBytes());

@@ -1,4 +1,4 @@
-#include "vcl/FileUtils.h"
+#include "rtl/FileNames.h"
 
 namespace {
 // The offset of the last character that `isWanted` accepts, or npos.

@@ -1,3 +1,0 @@
-#include "storage/SystemLeadBytes.h"
-
-AnsiString AdjustLineBreaks(AnsiString text) { return AdjustLineBreaks(std::move(text), SystemLeadBytes()); }
