@@ -44,8 +44,9 @@ export WINEPREFIX="${WINEPREFIX:-$ROOT/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 #
-# Debian's Wine does not look into the folder of fonts-wine, so without these links "MS Sans
-# Serif", Tahoma and Marlett all come out as Liberation Sans and caption buttons show letters.
+# Debian's Wine does not look into the folder of fonts-wine: without links to its fonts in the
+# prefix, Tahoma ("MS Shell Dlg", the status-bar font of hints) and Marlett (the symbols of caption
+# buttons) come out as Liberation Sans, and caption buttons show letters.
 # With --no-crash-dialog (test prefixes) a crash ends the program at once with its address on
 # the standard error, instead of waiting behind Wine's crash dialog.
 WINE_FONTS=/usr/share/wine/fonts
@@ -57,11 +58,15 @@ ensure_wineprefix() {
   fi
 }
 
-# Links each font of fonts-wine into the prefix's windows/Fonts, beside any font already there.
+# Links the fonts of fonts-wine into the prefix's windows/Fonts, beside any font already there.
+# Its "MS Sans Serif" (ms_sans_serif.ttf, sse*.fon) stays out: a bitmap face whose characters end
+# at 16 pixels, where the memo asks for 24 and Windows' own face has them; without it the memo
+# keeps a scalable face at its size.
 link_wine_fonts() {
   local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
   mkdir -p "$fonts"
   for font in "$WINE_FONTS"/*; do
+    case "${font##*/}" in ms_sans_serif.ttf | sse*.fon) continue ;; esac
     [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/${font##*/}"
   done
 }

@@ -40,15 +40,11 @@ RealisedFont RealisedSystemFont(const LOGFONTW& description) {
 
 using RealisedFonts = InProcessProgram;
 
-TEST_F(RealisedFonts, AreTheFacesThatWindowsGivesTheWindows) {
-  const RealisedFont memo = RealisedFontOf(MemoWindow());
-  EXPECT_EQ(memo.face, "MS Sans Serif");
-  // A bitmap face: the system takes its largest size whose characters are not taller than asked
-  // for. Windows' own has characters of 24 pixels; Wine's, from fonts-wine, goes up to 16.
-  EXPECT_GE(memo.characterHeight, 16);
-  EXPECT_LE(memo.characterHeight, 24);
+TEST_F(RealisedFonts, HaveTheRequestedSizesAndTheSystemsOwnFaces) {
+  // The memo's characters are as high as asked for: the notes are written large.
+  EXPECT_EQ(RealisedFontOf(MemoWindow()).characterHeight, 24);
   for (TBitBtn* button : {Form2->BitBtn1, Form2->BitBtn2}) {
-    EXPECT_EQ(RealisedFontOf(button->Handle()).face, "MS Sans Serif");
+    EXPECT_EQ(RealisedFontOf(button->Handle()).characterHeight, 11);
   }
   // The hint writes in the status-bar font; the caption buttons draw their symbols in Marlett.
   const NONCLIENTMETRICSW metrics = NonClientMetricsAt(DesignDpi);
