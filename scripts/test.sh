@@ -3,14 +3,13 @@
 # stops what it started. Exits non-zero when any test fails.
 source "$(dirname "$0")/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-  "${WINE_PACKAGES[@]}" xvfb imagemagick openbox
+  "${WINE_PACKAGES[@]}" xvfb imagemagick xdotool "${WINDOW_MANAGER_PACKAGES[@]}"
 build_windows
 
 full_disk="$ROOT/build/fulldisk"
 few_inodes="$ROOT/build/fewinodes"
-OPENBOX_PID=""
 cleanup() {
-  if [ -n "$OPENBOX_PID" ]; then kill "$OPENBOX_PID" 2>/dev/null || true; fi
+  stop_window_manager
   declare -F stop_multimonitor_display >/dev/null && stop_multimonitor_display
   stop_display
   for disk in "$full_disk" "$few_inodes"; do
@@ -23,7 +22,7 @@ start_display
 # A persistent Wine server first, so that the prefix set-up and every test process share it.
 mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1 || true  # one may already serve this prefix
-ensure_wineprefix
+ensure_wineprefix --no-crash-dialog
 # There is no window manager on this display. The test programs' windows are left unmanaged, so
 # that hiding one does not wait two seconds for a window manager to confirm it. Zorvandel.exe
 # stays managed as on a desktop (input from SendInput activates windows only then), with Wine
@@ -60,15 +59,29 @@ else
   status=1
 fi
 
-# The painting cases once more under a window manager, which maps, frames and stacks the windows
-# itself. Wine's SendInput does not pass through it, so cases whose clicks depend on where the
-# window manager puts the focus (the second showing of the notes dialog, the buttons that open
-# a file dialog) stay with the run above.
-openbox --sm-disable >/dev/null 2>&1 &
-OPENBOX_PID=$!
-ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout 300 \
-  -R 'OnScreen\.(CoverWindow|SystemMenu|Screenshots)|StartupError' || status=$?
-kill "$OPENBOX_PID" || true
+# The cases of the pointer and the keyboard once more under window managers, which map, frame,
+# stack and focus the windows themselves and take the moves that Wine hands them: under openbox
+# the end of the program, moves, presses and keys on the cover window, its hint and its painting;
+# under xfwm4, the second one that takes moves (_NET_WM_MOVERESIZE), the double click, the drag
+# and the other ways to end. Stay with the run above: the notes dialog's cases (under openbox a
+# right press on the memo does not always show the dialog again once it was hidden, nor through
+# the hint lying over the pointer's place) and the start modes (openbox places a window restored
+# from a minimised start itself, at 0,0).
+ending_cases='Ending\.|LeftDrag'
+window_manager_cases=(
+  "openbox $ending_cases|Hint|TypedUmlauts|TabAndShiftTab|ContextMenuKeys|Switching|OnScreen\.(CoverWindow|CloseBox|SystemMenu)|StartupError|CoverWindowStart"
+  "xfwm4 $ending_cases"
+)
+for entry in "${window_manager_cases[@]}"; do
+  window_manager="${entry%% *}"
+  echo "Under the window manager $window_manager"
+  if start_window_manager "$window_manager"; then
+    ZORVANDEL_SCREENSHOTS="" ctest --test-dir "$BUILD" --output-on-failure --timeout 300 -R "${entry#* }" || status=$?
+  else
+    status=1
+  fi
+  stop_window_manager
+done
 
 # Two monitors, the second right of the primary one and then left of it. Wine reads the monitors
 # when its server starts, so each layout gets a server of its own.
