@@ -44,8 +44,32 @@ build_windows_clang() {
 export WINEPREFIX="${WINEPREFIX:-$ROOT/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+#
+# Debian's Wine does not look into the folder of fonts-wine: without links to its fonts in the
+# prefix, Tahoma ("MS Shell Dlg", the status-bar font of hints) and Marlett (the symbols of caption
+# buttons) come out as Liberation Sans, and caption buttons show letters.
+# With --no-crash-dialog (test prefixes) a crash ends the program at once with its address on
+# the standard error, instead of waiting behind Wine's crash dialog.
+WINE_FONTS=/usr/share/wine/fonts
 ensure_wineprefix() {
   [ -f "$WINEPREFIX/system.reg" ] || wine cmd /c exit </dev/null >/dev/null 2>&1
+  link_wine_fonts
+  if [ "${1:-}" = --no-crash-dialog ]; then
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+  fi
+}
+
+# Links the fonts of fonts-wine into the prefix's windows/Fonts, beside any font already there.
+# Its "MS Sans Serif" (ms_sans_serif.ttf, sse*.fon) stays out: a bitmap face whose characters end
+# at 16 pixels, where the memo asks for 24 and Windows' own face has them; without it the memo
+# keeps a scalable face at its size.
+link_wine_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
+  mkdir -p "$fonts"
+  for font in "$WINE_FONTS"/*; do
+    case "${font##*/}" in ms_sans_serif.ttf | sse*.fon) continue ;; esac
+    [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/${font##*/}"
+  done
 }
 
 # Starts Xvfb on the first free display from :91 on and exports DISPLAY; stop_display ends it.
@@ -59,25 +83,43 @@ start_display() {
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 }
 
-# Starts the window manager (openbox, xfwm4, ...) on $DISPLAY, sets WINDOW_MANAGER_PID and waits
-# until it has taken the screen (it names itself on the root window).
-WINDOW_MANAGER_PID=""
-start_window_manager() {
-  case "$1" in
-    openbox) openbox --sm-disable </dev/null >/dev/null 2>&1 & ;;
-    *) "$1" </dev/null >/dev/null 2>&1 & ;;
-  esac
-  WINDOW_MANAGER_PID=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  echo "The window manager $1 did not take the display $DISPLAY." >&2
-  return 1
-}
-
 # Ends the Wine server of our prefix and the display that start_display started.
 stop_display() {
   wineserver -k 2>/dev/null || true
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+}
+
+# A window manager on our display, as every desktop has: start_window_manager openbox|xfwm4, and
+# stop_window_manager ends it (and the session bus that xfwm4 reads its settings over). Returns
+# once the window manager has announced itself on the root window.
+WINDOW_MANAGER_PACKAGES=(openbox xfwm4 dbus-daemon x11-utils)
+WINDOW_MANAGER_PID=""
+start_window_manager() {
+  case "$1" in
+    openbox) openbox --sm-disable </dev/null >/dev/null 2>&1 & ;;
+    xfwm4) NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable </dev/null >/dev/null 2>&1 & ;;
+    *) echo "start_window_manager: unknown window manager '$1'" >&2; return 1 ;;
+  esac
+  WINDOW_MANAGER_PID=$!
+  local _
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "The window manager $1 did not start on $DISPLAY." >&2
+  return 1
+}
+
+stop_window_manager() {
+  [ -n "$WINDOW_MANAGER_PID" ] || return 0
+  # xfwm4 runs under dbus-run-session, which ends its bus once xfwm4 has ended.
+  local children
+  children=$(ps -o pid= --ppid "$WINDOW_MANAGER_PID" || true)
+  # shellcheck disable=SC2086
+  kill ${children:-$WINDOW_MANAGER_PID} 2>/dev/null || true
+  wait "$WINDOW_MANAGER_PID" 2>/dev/null || true
+  WINDOW_MANAGER_PID=""
+  # The window manager's mark stays on the root window after it is gone.
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
 }

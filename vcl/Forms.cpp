@@ -5,6 +5,7 @@
 
 #include "vcl/Barrier.h"
 #include "vcl/Monitors.h"
+#include "vcl/MouseMove.h"
 #include "vcl/Placement.h"
 #include "vcl/TopMostBand.h"
 
@@ -221,6 +222,9 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
       AlignControls();
+      break;
+    case WM_SYSCOMMAND:
+      if (TakeReleaseEndingMove(wParam)) return 0;
       break;
     case WM_COMMAND:
     case WM_CTLCOLOREDIT:

@@ -29,7 +29,9 @@ bool WaitDispatchingMessages(Condition&& condition) {
 }
 }  // namespace
 
-TEST_F(ZorvandelTest, SwitchingAwayTakesTheNotesDialogAboveTheCoverOutOfTheBandShownOrHidden) {
+using Activation = ZorvandelTest;
+
+TEST_F(Activation, SwitchingAwayTakesTheNotesDialogAboveTheCoverOutOfTheBandShownOrHidden) {
   for (const bool hidden : {false, true}) {
     SCOPED_TRACE(hidden ? "hidden" : "shown");
     Click(OnMemo(), Button::Right);

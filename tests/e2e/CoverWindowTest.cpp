@@ -21,7 +21,9 @@ TEST(CoverWindowStart, AppearsCentredTopmostAsToolWindow) {
   EXPECT_EQ(Caption(cover), "");
 }
 
-TEST_F(ZorvandelTest, LeftDragMovesTheWindowByTheMouseWayAndSelectsNothing) {
+using CoverWindowInput = ZorvandelTest;
+
+TEST_F(CoverWindowInput, LeftDragMovesTheWindowByTheMouseWayAndSelectsNothing) {
   Type("abc");
   ASSERT_EQ(MemoTextWhenItIs("abc"), "abc");
   const RECT before = WindowRect(cover);
@@ -46,7 +48,7 @@ TEST_F(ZorvandelTest, LeftDragMovesTheWindowByTheMouseWayAndSelectsNothing) {
   EXPECT_EQ(Text(memo), "abc");
 }
 
-TEST_F(ZorvandelTest, ContextMenuKeysShowNeitherMenuNorNotes) {
+TEST_F(CoverWindowInput, ContextMenuKeysShowNeitherMenuNorNotes) {
   PressKeys({VK_APPS});
   PressKeys({VK_SHIFT, VK_F10});
   Type("x");  // arrives in the memo only if no menu took the keyboard

@@ -3,8 +3,10 @@
 
 using namespace driver;
 
+using MemoHint = ZorvandelTest;
+
 // The press alone hides it, long before the hide pause of 7 s would.
-TEST_F(ZorvandelTest, HintAppearsAfterRestAndAKeyPressHidesIt) {
+TEST_F(MemoHint, HintAppearsAfterRestAndAKeyPressHidesIt) {
   MoveMouseGradually(OnMemo(-150, -60));
   const HWND hint = HintWhenShown();
   ASSERT_NE(hint, nullptr) << "no hint after the pointer rested on the memo";
@@ -13,7 +15,7 @@ TEST_F(ZorvandelTest, HintAppearsAfterRestAndAKeyPressHidesIt) {
   ReleaseKey(VK_SHIFT);
 }
 
-TEST_F(ZorvandelTest, EveryInputHidesTheHintAtOnce) {
+TEST_F(MemoHint, EveryInputHidesTheHintAtOnce) {
   const struct {
     const char* label;
     void (*send)();

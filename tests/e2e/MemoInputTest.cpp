@@ -3,12 +3,14 @@
 
 using namespace driver;
 
-TEST_F(ZorvandelTest, TypedUmlautsArriveAsAnsiBytes) {
+using MemoInput = ZorvandelTest;
+
+TEST_F(MemoInput, TypedUmlautsArriveAsAnsiBytes) {
   Type("Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC");
   EXPECT_EQ(MemoTextWhenItIs("Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC"), "Gr\xF6\xDF" "e \xF6" "ffnen \xC4\xDC");
 }
 
-TEST_F(ZorvandelTest, TabAndShiftTabChangeNothingCtrlIInsertsATabAndEnterBreaksTheLine) {
+TEST_F(MemoInput, TabAndShiftTabChangeNothingCtrlIInsertsATabAndEnterBreaksTheLine) {
   Type("ab");
   PressKeys({VK_TAB});
   Type("c");  // the text before it shows what the Tab did

@@ -27,7 +27,9 @@ const CloseWay CloseWays[] = {
 };
 }  // namespace
 
-TEST_F(ZorvandelTest, RightPressShowsNotesCentredAndEachCloseHidesItUntilTheNextPress) {
+using NotesDialogByMouse = ZorvandelTest;
+
+TEST_F(NotesDialogByMouse, RightPressShowsNotesCentredAndEachCloseHidesItUntilTheNextPress) {
   Click(OnMemo(), Button::Right);
   HWND notes = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(notes = NotesWindow(program->Id())); }));

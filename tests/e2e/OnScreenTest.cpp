@@ -3,6 +3,8 @@
 #include "tests/fixtures/ZorvandelFixture.h"
 #include "tests/support/Screenshots.h"
 
+#include <algorithm>
+
 using namespace driver;
 
 namespace {
@@ -17,6 +19,46 @@ class OnScreen : public ZorvandelTest {
     return hint;
   }
 };
+
+// The close box: the right end of the caption strip between the window's top frame and its
+// client area, as wide as a small caption button.
+RECT CloseBoxOnScreen(HWND window) {
+  const RECT outer = WindowRect(window), client = ClientRectOnScreen(window);
+  const int frame = client.left - outer.left;
+  return {client.right - GetSystemMetrics(SM_CXSMSIZE), outer.top + frame, client.right, client.top};
+}
+
+// Share of the ink pixels whose mirror images across the vertical and across the horizontal
+// centre line of the ink are ink too: near 1 for a cross, far lower for a letter. The button's
+// edges, lines across most of the box, are no ink.
+double MirrorSymmetry(const ScreenPixels& pixels, COLORREF ink) {
+  const RECT& a = pixels.Area();
+  const int width = a.right - a.left, height = a.bottom - a.top;
+  auto isInk = [&](int x, int y) {
+    if (pixels.At(x, y) != ink) return false;
+    int inRow = 0, inColumn = 0;
+    for (int i = a.left; i < a.right; ++i) inRow += pixels.At(i, y) == ink;
+    for (int j = a.top; j < a.bottom; ++j) inColumn += pixels.At(x, j) == ink;
+    return inRow < width * 4 / 5 && inColumn < height * 4 / 5;
+  };
+  RECT box{a.right, a.bottom, a.left, a.top};
+  for (int y = a.top; y < a.bottom; ++y) {
+    for (int x = a.left; x < a.right; ++x) {
+      if (!isInk(x, y)) continue;
+      box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
+              std::max<LONG>(box.bottom, y)};
+    }
+  }
+  int count = 0, mirrored = 0;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    for (int x = box.left; x <= box.right; ++x) {
+      if (!isInk(x, y)) continue;
+      ++count;
+      mirrored += isInk(box.left + box.right - x, y) && isInk(x, box.top + box.bottom - y);
+    }
+  }
+  return count < 4 ? 0 : static_cast<double>(mirrored) / count;
+}
 }  // namespace
 
 TEST_F(OnScreen, CoverWindowAndItsHint) {
@@ -24,6 +66,15 @@ TEST_F(OnScreen, CoverWindowAndItsHint) {
   const HWND hint = ShowHint(OnMemo(-150, -60));
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(PaintedOnScreen(hint, GetSysColor(COLOR_INFOBK), 0.5, GetSysColor(COLOR_INFOTEXT)));
+}
+
+TEST_F(OnScreen, CloseBoxShowsACross) {
+  double symmetry = 0;
+  EXPECT_TRUE(WaitUntil([&] {
+    const auto pixels = ReadXScreen(CloseBoxOnScreen(cover));
+    symmetry = pixels ? MirrorSymmetry(*pixels, GetSysColor(COLOR_BTNTEXT)) : 0;
+    return symmetry > 0.9;
+  })) << "the close box shows no cross (a letter of a substituted font?): symmetry " << symmetry;
 }
 
 TEST_F(OnScreen, NotesDialogAtEveryShowing) {

@@ -8,6 +8,8 @@
 class CommandsTest : public ZorvandelTest {
  protected:
   void SetUp() override;
+  // Ends the program before its folder goes: the file of a running program cannot be removed.
+  void TearDown() override { program.reset(); }
 
   // Right-presses the memo; the notes dialog once it is visible and active.
   HWND ShowNotes();

@@ -22,10 +22,13 @@ stop_desktop() {
     source "$env_file"
     WINEPREFIX="$DESKTOP_WINEPREFIX" wineserver -k 2>/dev/null || true
     WINEPREFIX="$DESKTOP_WINEPREFIX" wineserver -w 2>/dev/null || true
-    for pid in ${DESKTOP_WINDOW_MANAGER_PID:-} ${DESKTOP_DISPLAY_PID:-}; do
-      kill "$pid" 2>/dev/null || true
-      timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || true
-    done
+    export DISPLAY
+    WINDOW_MANAGER_PID="${DESKTOP_WINDOW_MANAGER_PID:-}"
+    stop_window_manager
+    if [ -n "${DESKTOP_DISPLAY_PID:-}" ]; then
+      kill "$DESKTOP_DISPLAY_PID" 2>/dev/null || true
+      timeout 10 tail --pid="$DESKTOP_DISPLAY_PID" -f /dev/null 2>/dev/null || true
+    fi
     if [ -n "${DESKTOP_SOCKET:-}" ]; then rm -f "$DESKTOP_SOCKET"; fi
   )
   rm -f "$env_file"
@@ -62,7 +65,7 @@ DESKTOP_SOCKET='$socket'
 END
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1 || true
-  ensure_wineprefix
+  ensure_wineprefix --no-crash-dialog
   # The test programs' windows are left unmanaged, so that hiding one does not wait for a window
   # manager. Zorvandel.exe stays managed as on a desktop, with Wine drawing the frames when no
   # window manager does.

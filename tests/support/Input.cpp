@@ -1,6 +1,10 @@
 #include "tests/support/Input.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "tests/support/LinuxCommand.h"
 
 namespace driver {
 
@@ -18,9 +22,6 @@ INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
   input.mi.dy = dy;
   return input;
 }
-
-// 0..65535 normalised so that (normalised * screen size) >> 16 gives back the pixel exactly.
-LONG Normalised(LONG pixel, int screenSize) { return static_cast<LONG>(((pixel << 16) + screenSize - 1) / screenSize); }
 
 bool IsExtendedKey(WORD key) {
   switch (key) {
@@ -48,36 +49,43 @@ INPUT UnicodeInput(wchar_t character, bool release) {
   return input;
 }
 
-// An absolute move to `at` together with the button events in `flags`, as one event.
-INPUT MouseInputAt(POINT at, DWORD flags) {
-  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags, Normalised(at.x, GetSystemMetrics(SM_CXSCREEN)),
-                    Normalised(at.y, GetSystemMetrics(SM_CYSCREEN)));
+// Runs xdotool with the given commands, chained in one process, to their end.
+void Xdotool(const std::string& commands) {
+  if (!RunShellCommand("xdotool " + commands)) throw std::runtime_error("xdotool failed: " + commands);
 }
 
-// Where the last move put the pointer. Every press and release carries this position, since the
-// pointer does not always stay there: the program under test reports pointer positions too, from
-// the X server's crossing events about its own windows, and one that it reads late (a window
-// mapped under the pointer before the last move) puts the pointer back where it was.
+// `at` in the X root window's coordinates: its origin is the top left corner of the virtual screen.
+std::string MoveTo(POINT at) {
+  return "mousemove " + std::to_string(at.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) + " " +
+         std::to_string(at.y - GetSystemMetrics(SM_YVIRTUALSCREEN)) + " ";
+}
+
+// Moves in even steps from `from` to `to`, paced as a hand moves, so the receiver sees separate moves.
+std::string StepsTo(POINT from, POINT to, int steps) {
+  std::string commands;
+  for (int i = 1; i <= steps; ++i) {
+    commands += MoveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}) + "sleep 0.015 ";
+  }
+  return commands;
+}
+
 POINT& HandPosition() {
   static POINT position = MousePosition();
   return position;
 }
 
-DWORD PressFlag(Button button) { return button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN; }
-DWORD ReleaseFlag(Button button) { return button == Button::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP; }
+std::string ButtonNumber(Button button) { return button == Button::Left ? "1" : "3"; }
+
 }  // namespace
 
 void MoveMouse(POINT to) {
   HandPosition() = to;
-  Send({MouseInputAt(to, 0)});
+  Xdotool(MoveTo(to));
 }
 
 void MoveMouseGradually(POINT to, int steps) {
-  const POINT from = HandPosition();
-  for (int i = 1; i <= steps; ++i) {
-    MoveMouse({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-    Sleep(15);  // pacing, as a hand moves; the receiver sees separate moves
-  }
+  Xdotool(StepsTo(HandPosition(), to, steps));
+  HandPosition() = to;
 }
 
 POINT MousePosition() {
@@ -86,26 +94,25 @@ POINT MousePosition() {
   return position;
 }
 
-void Press(Button button) { Send({MouseInputAt(HandPosition(), PressFlag(button))}); }
-void Release(Button button) { Send({MouseInputAt(HandPosition(), ReleaseFlag(button))}); }
+// Every press and release is made where the last move put the pointer: the program under test
+// moves the pointer too, when it reads a crossing event late.
+void Press(Button button) { Xdotool(MoveTo(HandPosition()) + "mousedown " + ButtonNumber(button)); }
+void Release(Button button) { Xdotool(MoveTo(HandPosition()) + "mouseup " + ButtonNumber(button)); }
 
 void Click(POINT at, Button button) {
-  MoveMouse(at);
-  Press(button);
-  Release(button);
+  HandPosition() = at;
+  Xdotool(MoveTo(at) + "click " + ButtonNumber(button));
 }
 
 void DoubleClick(POINT at) {
-  Click(at);
-  Sleep(GetDoubleClickTime() / 10);  // a short gap, far inside the double-click time
-  Click(at);
+  HandPosition() = at;
+  // A short gap, far inside the double-click time.
+  Xdotool(MoveTo(at) + "click --repeat 2 --delay " + std::to_string(GetDoubleClickTime() / 10) + " 1");
 }
 
 void Drag(POINT from, POINT to) {
-  MoveMouse(from);
-  Press(Button::Left);
-  MoveMouseGradually(to);
-  Release(Button::Left);
+  HandPosition() = to;
+  Xdotool(MoveTo(from) + "mousedown 1 " + StepsTo(from, to, 8) + "mouseup 1");
 }
 
 void Type(const std::string& text) {

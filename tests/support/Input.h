@@ -1,5 +1,8 @@
-// Real input through SendInput: it goes to whatever window is under the pointer or has the focus,
-// exactly as a user's would. Coordinates are screen pixels.
+// Real input. The pointer's is made as a person's is: device events that the X server's test
+// extension (XTEST, through xdotool) feeds in, which pass through a window manager as a person's
+// do, where SendInput from inside Wine reaches Wine alone. Keys go through SendInput to the window
+// that has Wine's focus: at the X server they would go to X's focus, which without a window
+// manager is the window under the pointer. Coordinates are Windows screen pixels.
 #pragma once
 #include <windows.h>
 
@@ -29,7 +32,8 @@ void Type(const std::string& text);
 void PressKeys(std::initializer_list<WORD> virtualKeys);
 
 // One mouse event where the pointer is (MOUSEEVENTF_XDOWN with XBUTTON1, MOUSEEVENTF_HWHEEL with
-// a wheel distance...), a key's press without its release, and its release without its press.
+// a wheel distance...), a key's press without its release, and its release without its press,
+// all through SendInput.
 void SendMouseEvent(DWORD flags, DWORD data = 0);
 void HoldKey(WORD virtualKey);
 void ReleaseKey(WORD virtualKey);

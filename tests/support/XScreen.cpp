@@ -4,28 +4,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/LinuxCommand.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Wait.h"
 
 namespace driver {
 
 namespace {
-// Runs a shell command line on the Linux side. Wine starts Linux programs from CreateProcess,
-// but their process handles do not wait for them, so callers wait for the file they write.
-bool StartShellCommand(const std::string& command) {
-  std::string line = "sh -c \"" + command + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &startup, &process)) {
-    return false;
-  }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return true;
-}
-
 // Saves the root window's image, or the part `crop` ("WxH+X+Y") of it, in the format of
 // `linuxPath`'s prefix ("bmp3:", "png:"), and waits until the whole file is there.
 bool ImportRootWindow(const std::string& crop, const std::string& format, const std::string& linuxPath) {
