@@ -122,7 +122,14 @@ class Backup {
 
 void RewriteInPlace(FileHandle target, const AnsiString& finalName, const AnsiString& content, bool withBackup) {
   TFileStream stream(std::move(target));
-  const AnsiString old = stream.ReadWhole();
+  AnsiString old;
+  try {
+    old = stream.ReadWhole();
+  } catch (const EReadError&) {
+    // An old content that cannot be read back (2 GiB or more, or a failing read) can be neither
+    // copied nor restored: the file is written as a plain write would.
+    return stream.WriteWhole(content);
+  }
   const std::uint64_t growth = content.size() > old.size() ? content.size() - old.size() : 0;
   std::optional<Backup> backup;
   if (withBackup && HasRoomFor(ExtractFilePath(finalName), old.size() + growth)) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-class InjectedFaultTest : public testing::Test {
+class InjectedFault : public testing::Test {
  protected:
   TestFolder folder;
   TestMemo memo;
@@ -27,7 +27,7 @@ BOOL WINAPI FailToRead(HANDLE, LPVOID, DWORD, LPDWORD read, LPOVERLAPPED) {
 }
 
 // No read error exists on the load road: what was delivered is the text.
-TEST_F(InjectedFaultTest, ShortOrFailedReadLoadsTheBytesDelivered) {
+TEST_F(InjectedFault, ShortOrFailedReadLoadsTheBytesDelivered) {
   const struct {
     decltype(&::ReadFile) read;
     AnsiString text;
@@ -48,7 +48,7 @@ TEST_F(InjectedFaultTest, ShortOrFailedReadLoadsTheBytesDelivered) {
   }
 }
 
-TEST_F(InjectedFaultTest, RefusedTextRaisesAndLeavesTheMemoAsItWas) {
+TEST_F(InjectedFault, RefusedTextRaisesAndLeavesTheMemoAsItWas) {
   memo.Put("kept text");
   WriteBytes(notes, "file text");
   memo.recorder.refuseReplacement = true;
@@ -61,7 +61,7 @@ TEST_F(InjectedFaultTest, RefusedTextRaisesAndLeavesTheMemoAsItWas) {
   EXPECT_EQ(memo.recorder.redrawSwitches, (std::vector<bool>{false, true}));
 }
 
-TEST_F(InjectedFaultTest, TextShorterThanAnnouncedIsSavedAsDelivered) {
+TEST_F(InjectedFault, TextShorterThanAnnouncedIsSavedAsDelivered) {
   memo.Put("abcdef");
   memo.recorder.bytesWithheld = 2;
   EXPECT_EQ(memo.lines.GetTextStr(), "abcd");
@@ -70,7 +70,7 @@ TEST_F(InjectedFaultTest, TextShorterThanAnnouncedIsSavedAsDelivered) {
 }
 
 // What the memo delivers counts as its text only when it is all it announced.
-TEST_F(InjectedFaultTest, LoadReplacesATextShorterThanAnnouncedThoughTheDeliveredPartMatches) {
+TEST_F(InjectedFault, LoadReplacesATextShorterThanAnnouncedThoughTheDeliveredPartMatches) {
   memo.Put("abcdef");
   memo.recorder.bytesWithheld = 2;
   WriteBytes(notes, "abcd");

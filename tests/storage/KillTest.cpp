@@ -112,9 +112,9 @@ class SavingChild {
   bool started_ = false;
 };
 
-class KillTest : public testing::TestWithParam<KillCase> {};
+class KilledSave : public testing::TestWithParam<KillCase> {};
 
-TEST_P(KillTest, LeavesACompleteTextAndTheNextSaveCleansUp) {
+TEST_P(KilledSave, LeavesACompleteTextAndTheNextSaveCleansUp) {
   const KillCase& kill = GetParam();
   const std::size_t size = kill.textKiB * 1024;
   std::optional<TestFolder> folder;
@@ -205,7 +205,7 @@ TEST_P(KillTest, LeavesACompleteTextAndTheNextSaveCleansUp) {
             << " backups kept\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, KillTest,
+INSTANTIATE_TEST_SUITE_P(Routes, KilledSave,
                          testing::Values(KillCase{"usual", Route::Usual, 4096},
                                          KillCase{"new name", Route::NewName, 4096},
                                          KillCase{"in place", Route::InPlace, 4096},

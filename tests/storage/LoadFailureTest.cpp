@@ -40,9 +40,9 @@ void MakeTwoGiBLong(const AnsiString& fileName) {
   ASSERT_TRUE(SetEndOfFile(file.Get()));
 }
 
-class LoadFailureTest : public testing::TestWithParam<Refusal> {};
+class LoadFailure : public testing::TestWithParam<Refusal> {};
 
-TEST_P(LoadFailureTest, RaisesAndLeavesTheMemoAsItWas) {
+TEST_P(LoadFailure, RaisesAndLeavesTheMemoAsItWas) {
   const Refusal& refusal = GetParam();
   TestFolder folder;
   TestMemo memo;
@@ -70,6 +70,6 @@ TEST_P(LoadFailureTest, RaisesAndLeavesTheMemoAsItWas) {
   EXPECT_EQ(memo.recorder.redrawSwitches, redrawSwitches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, LoadFailureTest, testing::ValuesIn(RefusalCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Refusals, LoadFailure, testing::ValuesIn(RefusalCases), CaseName());
 
 }  // namespace

@@ -9,14 +9,14 @@ namespace {
 
 using namespace std::string_literals;
 
-class MemoFileTest : public testing::Test {
+class MemoFile : public testing::Test {
  protected:
   TestFolder folder;
   TestMemo memo;
   const AnsiString notes = folder / "notes.txt";
 };
 
-TEST_F(MemoFileTest, SavesTheTextByteForByteToNewAndExistingFiles) {
+TEST_F(MemoFile, SavesTheTextByteForByteToNewAndExistingFiles) {
   for (const AnsiString& text : {"a\r\nb"s, "ends with a line break\r\n"s, ""s, "\xEF\xBB\xBFx\xFC"s}) {
     for (const bool fileExists : {false, true}) {
       if (fileExists) WriteBytes(notes, "an older and longer content\r\n");
@@ -31,7 +31,7 @@ TEST_F(MemoFileTest, SavesTheTextByteForByteToNewAndExistingFiles) {
   }
 }
 
-TEST_F(MemoFileTest, SavesAWrappedLineWithoutSoftBreaks) {
+TEST_F(MemoFile, SavesAWrappedLineWithoutSoftBreaks) {
   AnsiString line;
   while (line.size() < 3000) line += "word ";
   memo.Put(line);
@@ -40,7 +40,7 @@ TEST_F(MemoFileTest, SavesAWrappedLineWithoutSoftBreaks) {
   EXPECT_EQ(ReadBytes(notes), line);
 }
 
-TEST_F(MemoFileTest, LoadsTheFileWithCrLfLineBreaks) {
+TEST_F(MemoFile, LoadsTheFileWithCrLfLineBreaks) {
   const struct {
     const char* label;
     AnsiString file;
@@ -65,7 +65,7 @@ TEST_F(MemoFileTest, LoadsTheFileWithCrLfLineBreaks) {
   }
 }
 
-TEST_F(MemoFileTest, LoadOfTheSameTextLeavesTheMemoAlone) {
+TEST_F(MemoFile, LoadOfTheSameTextLeavesTheMemoAlone) {
   memo.Type("a\r\nb");
   ASSERT_TRUE(memo.CanUndo());
   WriteBytes(notes, "a\nb");
@@ -88,7 +88,7 @@ AnsiString LinesOf(std::size_t size, const AnsiString& lineBreak) {
 
 // Files longer than the 64 KiB that a load compares at a time, with a line break whose CR ends
 // the first 64 KiB: the same text leaves the memo alone, one that differs at its end replaces it.
-TEST_F(MemoFileTest, LoadComparesFilesLongerThanOnePiece) {
+TEST_F(MemoFile, LoadComparesFilesLongerThanOnePiece) {
   const AnsiString head = LinesOf(65535, "\r\n"), tail = LinesOf(70000, "\n");
   const AnsiString file = head + "\r\n" + tail;
   const AnsiString text = head + "\r\n" + AdjustLineBreaks(tail, NoLeadBytes);
@@ -111,14 +111,14 @@ TEST_F(MemoFileTest, LoadComparesFilesLongerThanOnePiece) {
   }
 }
 
-TEST_F(MemoFileTest, LoadOfAnEmptyFileIntoAnEmptyMemoReplacesNothing) {
+TEST_F(MemoFile, LoadOfAnEmptyFileIntoAnEmptyMemoReplacesNothing) {
   WriteBytes(notes, "");
   memo.lines.LoadFromFile(notes);
   EXPECT_EQ(memo.recorder.replacements, 0);
   EXPECT_EQ(memo.changeNotifications, 0);
 }
 
-TEST_F(MemoFileTest, UpdatesNestAndRedrawOnlyAtTheOutermostEnd) {
+TEST_F(MemoFile, UpdatesNestAndRedrawOnlyAtTheOutermostEnd) {
   memo.lines.BeginUpdate();
   memo.lines.BeginUpdate();
   memo.lines.EndUpdate();

@@ -42,9 +42,9 @@ const Step StepCases[] = {
     {"save in place, the old content", false, 2, true},
 };
 
-class OutOfMemoryTest : public testing::TestWithParam<Step> {};
+class OutOfMemory : public testing::TestWithParam<Step> {};
 
-TEST_P(OutOfMemoryTest, RaisesAndLeavesMemoAndFileAsTheyWere) {
+TEST_P(OutOfMemory, RaisesAndLeavesMemoAndFileAsTheyWere) {
   const Step& step = GetParam();
   TestFolder folder;
   TestMemo memo;
@@ -76,6 +76,6 @@ TEST_P(OutOfMemoryTest, RaisesAndLeavesMemoAndFileAsTheyWere) {
   EXPECT_EQ(folder.Entries(), entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemoryTest, testing::ValuesIn(StepCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemory, testing::ValuesIn(StepCases), CaseName());
 
 }  // namespace

@@ -35,7 +35,7 @@ std::uint64_t FileIndexOf(const AnsiString& fileName) {
   return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
 }
 
-class SafeSaveTest : public testing::Test {
+class SafeSave : public testing::Test {
  protected:
   void SetUp() override { memo.Put(NewText); }
 
@@ -44,7 +44,7 @@ class SafeSaveTest : public testing::Test {
   const AnsiString notes = folder / "notes.txt";
 };
 
-TEST_F(SafeSaveTest, SymbolicLinkStaysAndItsTargetGetsTheText) {
+TEST_F(SafeSave, SymbolicLinkStaysAndItsTargetGetsTheText) {
   CreateDirectoryA((folder / "elsewhere").c_str(), nullptr);
   const AnsiString target = folder / "elsewhere\\target.txt";
   WriteBytes(target, OldContent);
@@ -58,7 +58,7 @@ TEST_F(SafeSaveTest, SymbolicLinkStaysAndItsTargetGetsTheText) {
   RunUnixShell("rm " + UnixPath(notes));
 }
 
-TEST_F(SafeSaveTest, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {
+TEST_F(SafeSave, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {
   WriteBytes(notes, OldContent);
   ASSERT_TRUE(CreateHardLinkA((folder / "other name.txt").c_str(), notes.c_str(), nullptr));
   const std::uint64_t file = FileIndexOf(notes);
@@ -69,9 +69,19 @@ TEST_F(SafeSaveTest, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "other name.txt"}));
 }
 
+// An old content of 2 GiB cannot be held for a restore; the save still does what a plain write does.
+TEST_F(SafeSave, HardLinkedFileTooLargeToReadBackIsWrittenAsAPlainWriteWould) {
+  RunUnixShell("truncate -s 2G " + UnixPath(notes));  // sparse: no room taken
+  ASSERT_TRUE(CreateHardLinkA((folder / "other name.txt").c_str(), notes.c_str(), nullptr));
+  memo.lines.SaveToFile(notes);
+  EXPECT_EQ(ReadBytes(notes), NewText);
+  EXPECT_EQ(ReadBytes(folder / "other name.txt"), NewText);
+  EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "other name.txt"}));
+}
+
 // A save removes the working files that ended saves of the same file left, whatever the route,
 // and nothing else: files named like its own but not of that file, or not in its form, stay.
-TEST_F(SafeSaveTest, RemovesItsOwnLeftoversAndNoOtherFile) {
+TEST_F(SafeSave, RemovesItsOwnLeftoversAndNoOtherFile) {
   const std::vector<AnsiString> foreign = {"zv1F.tmp", "zvCAFE.tmp", "notes.txt.bak", "notes.txt.zvtmp",
                                            "notes.txt.1234.zvtmp", "notes.txt.cafe0123.zvtmp",
                                            "notes.txt.0000ABCD.zvtmp.txt", "other.txt.0000ABCD.zvtmp",
@@ -104,7 +114,7 @@ TEST_F(SafeSaveTest, RemovesItsOwnLeftoversAndNoOtherFile) {
 
 // A file that cannot be replaced, because it is mounted over itself: the save falls back to
 // rewriting it in place and leaves nothing beside it.
-TEST_F(SafeSaveTest, FileThatCannotBeReplacedIsRewrittenInPlace) {
+TEST_F(SafeSave, FileThatCannotBeReplacedIsRewrittenInPlace) {
   WriteBytes(notes, OldContent);
   const AnsiString file = UnixPath(notes);
   if (RunUnixShell("mount --bind " + file + " " + file + " && echo mounted") != "mounted") {
@@ -120,7 +130,7 @@ TEST_F(SafeSaveTest, FileThatCannotBeReplacedIsRewrittenInPlace) {
 // An append-only folder, where no entry can be renamed or deleted: the file is rewritten in place.
 // The files the first save made for itself can be neither moved nor deleted and stay, emptied;
 // later saves make none.
-TEST_F(SafeSaveTest, AppendOnlyFolderKeepsNoCopyOfTheText) {
+TEST_F(SafeSave, AppendOnlyFolderKeepsNoCopyOfTheText) {
   WriteBytes(notes, OldContent);
   const AnsiString unixFolder = UnixPath(folder / "");
   if (RunUnixShell("chattr +a " + unixFolder + " && echo append-only") != "append-only") {
@@ -144,7 +154,7 @@ TEST_F(SafeSaveTest, AppendOnlyFolderKeepsNoCopyOfTheText) {
 
 // Modes and owners as `stat` shows them; a new file would be 644 and owned by the test's user.
 // (Group permissions do not show through Wine's security descriptors: a 664 file comes back 644.)
-TEST_F(SafeSaveTest, ModeAndOwnerStay) {
+TEST_F(SafeSave, ModeAndOwnerStay) {
   WriteBytes(notes, OldContent);
   for (const char* modeAndOwner : {"600 nobody", "600 root", "640 root", "644 nobody", "644 root"}) {
     const AnsiString mode(modeAndOwner, 3), owner(modeAndOwner + 4);
@@ -158,7 +168,7 @@ TEST_F(SafeSaveTest, ModeAndOwnerStay) {
   }
 }
 
-TEST_F(SafeSaveTest, LongNamesAreSavedNewAndOverExisting) {
+TEST_F(SafeSave, LongNamesAreSavedNewAndOverExisting) {
   for (const std::size_t length : {250, 255, 259}) {
     const AnsiString name = NameOfLength(folder, length);
     ASSERT_EQ(name.size(), length);
@@ -261,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NearlyFullDisk,
 
 // A symbolic link whose target is missing stays a link, and the file it names gets the text, as
 // creating the file through the link does; one into a missing folder fails as that does.
-TEST_F(SafeSaveTest, DanglingSymbolicLinkStaysALink) {
+TEST_F(SafeSave, DanglingSymbolicLinkStaysALink) {
   const AnsiString target = folder / "target.txt";
   RunUnixShell("ln -s " + UnixPath(target) + " " + UnixPath(notes));
   memo.lines.SaveToFile(notes);
@@ -282,7 +292,7 @@ TEST_F(SafeSaveTest, DanglingSymbolicLinkStaysALink) {
 // A write that fails while a private, hard-linked file is rewritten in place: the old bytes go
 // back, and the backup that existed meanwhile, complete under its final name, was closed to
 // others and is gone again.
-TEST_F(SafeSaveTest, FailedRewriteOfAPrivateHardLinkedFileRestoresIt) {
+TEST_F(SafeSave, FailedRewriteOfAPrivateHardLinkedFileRestoresIt) {
   WriteBytes(notes, OldContent);
   ASSERT_TRUE(CreateHardLinkA((folder / "other name.txt").c_str(), notes.c_str(), nullptr));
   RunUnixShell("chmod 600 " + UnixPath(notes));

@@ -52,7 +52,7 @@ struct Survivors {
   AnsiString text;
 };
 
-class SaveFailureTest : public testing::TestWithParam<Refusal> {
+class SaveFailure : public testing::TestWithParam<Refusal> {
  protected:
   void SetUp() override { memo.Put(NewText); }
 
@@ -77,7 +77,7 @@ class SaveFailureTest : public testing::TestWithParam<Refusal> {
   TestMemo memo;
 };
 
-TEST_P(SaveFailureTest, RefusesBeforeWritingAndKeepsTheOldFile) {
+TEST_P(SaveFailure, RefusesBeforeWritingAndKeepsTheOldFile) {
   const Refusal& refusal = GetParam();
   TestFolder folder;
   WriteBytes(folder / "notes.txt", OldContent);
@@ -89,9 +89,9 @@ TEST_P(SaveFailureTest, RefusesBeforeWritingAndKeepsTheOldFile) {
                     refusal.holderAccess, refusal.holderShare);
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, SaveFailureTest, testing::ValuesIn(RefusalCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Refusals, SaveFailure, testing::ValuesIn(RefusalCases), CaseName());
 
-TEST_F(SaveFailureTest, FullDiskFailsWithAWriteErrorAndKeepsTheOldFile) {
+TEST_F(SaveFailure, FullDiskFailsWithAWriteErrorAndKeepsTheOldFile) {
   const auto disk = SmallDiskFolder("ZORVANDEL_TEST_FULL_DISK");
   if (!disk) GTEST_SKIP() << "no small file system at ZORVANDEL_TEST_FULL_DISK";
   TestFolder folder(*disk);
@@ -113,7 +113,7 @@ BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
   return FALSE;
 }
 
-TEST_F(SaveFailureTest, ShortOrFailedWriteRaisesAWriteErrorAndKeepsTheOldFile) {
+TEST_F(SaveFailure, ShortOrFailedWriteRaisesAWriteErrorAndKeepsTheOldFile) {
   for (const auto write : {&WriteHalf, &FailToWrite}) {
     TestFolder folder;
     WriteBytes(folder / "notes.txt", OldContent);
@@ -123,7 +123,7 @@ TEST_F(SaveFailureTest, ShortOrFailedWriteRaisesAWriteErrorAndKeepsTheOldFile) {
 }
 
 // Each error keeps the system's code of the call that failed, for diagnosis.
-TEST_F(SaveFailureTest, ErrorsCarryTheSystemsCodeOfTheFailedCall) {
+TEST_F(SaveFailure, ErrorsCarryTheSystemsCodeOfTheFailedCall) {
   TestFolder folder;
   WriteBytes(folder / "notes.txt", OldContent);
   const auto codeOfSave = [&](const AnsiString& target) -> DWORD {

@@ -15,14 +15,14 @@ bool CanOpen(const AnsiString& fileName, DWORD access, DWORD share) {
   return FileHandle(CreateFileA(fileName.c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr)).IsOpen();
 }
 
-class SharingTest : public testing::Test {
+class Sharing : public testing::Test {
  protected:
   TestFolder folder;
   TestMemo memo;
   const AnsiString notes = folder / "notes.txt";
 };
 
-TEST_F(SharingTest, LoadSucceedsBesideAReaderThatSharesReading) {
+TEST_F(Sharing, LoadSucceedsBesideAReaderThatSharesReading) {
   WriteBytes(notes, "text");
   const FileHandle reader(CreateFileA(notes.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   ASSERT_TRUE(reader.IsOpen());
@@ -30,7 +30,7 @@ TEST_F(SharingTest, LoadSucceedsBesideAReaderThatSharesReading) {
   EXPECT_EQ(memo.Text(), "text");
 }
 
-TEST_F(SharingTest, DuringALoadOthersMayOnlyRead) {
+TEST_F(Sharing, DuringALoadOthersMayOnlyRead) {
   WriteBytes(notes, "text");
   bool checked = false;
   memo.recorder.onReplace = [&] {
@@ -57,7 +57,7 @@ BOOL WINAPI WriteAfterTryingToOpenEveryFile(HANDLE file, LPCVOID buffer, DWORD c
   return WriteFile(file, buffer, count, written, overlapped);
 }
 
-TEST_F(SharingTest, DuringASaveNoOneCanOpenTheFiles) {
+TEST_F(Sharing, DuringASaveNoOneCanOpenTheFiles) {
   WriteBytes(notes, "old");
   memo.Put("new");
   savedFolder = &folder;
