@@ -1,4 +1,5 @@
-# Shared by run.sh and test.sh: installs what is missing and builds the Windows program.
+# Shared by the scripts and the test desktops: installs what is missing, builds the Windows
+# program, and sets up Wine prefixes, displays and window managers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build/win"
@@ -30,13 +31,6 @@ build_windows() {
   cmake --build "$BUILD" -j "$(nproc)" ${1:+--target "$@"}
 }
 
-# The same with clang and lld, in a build folder of its own.
-CLANG_BUILD="$ROOT/build/clang"
-build_windows_clang() {
-  cmake -S "$ROOT" -B "$CLANG_BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/clang-mingw-w64-x86_64.cmake" >/dev/null &&
-    cmake --build "$CLANG_BUILD" -j "$(nproc)" ${1:+--target "$@"}
-}
-
 # A private Wine prefix inside the build folder, made once. The first Wine program in a new prefix
 # makes it, running wineboot itself; calling `wineboot -i` for that would run it twice at once and
 # leave two service managers behind, which later start two desktops for one program and can keep
@@ -44,7 +38,7 @@ build_windows_clang() {
 export WINEPREFIX="${WINEPREFIX:-$ROOT/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-#
+
 # Debian's Wine does not look into the folder of fonts-wine: without links to its fonts in the
 # prefix, Tahoma ("MS Shell Dlg", the status-bar font of hints) and Marlett (the symbols of caption
 # buttons) come out as Liberation Sans, and caption buttons show letters.

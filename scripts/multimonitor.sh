@@ -1,4 +1,5 @@
-# Sourced by test.sh: a headless X display of several monitors, as Wine sees them.
+# Sourced by the test desktops (tests/environment/desktop.sh): a headless X display of several
+# monitors, as Wine sees them.
 #
 # TigerVNC's Xvnc takes a desktop layout of several screens from a VNC client and gives each its
 # own RandR output; Wine 8 reads those as monitors, left of or above the primary one too. The X
