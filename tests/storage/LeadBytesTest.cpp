@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include "rtl/FileNames.h"
-#include "storage/FileHandle.h"
 #include "storage/FileText.h"
 #include "storage/SafeSave.h"
 #include "tests/fixtures/TestFolder.h"
@@ -24,14 +23,6 @@ TEST(SystemLeadBytes, AreThoseOfCodePage932) {
 TEST(AdjustLineBreaks, LeavesTheByteBehindALeadByteAlone) {
   ASSERT_EQ(GetACP(), 932u);
   for (const auto& [label, input, expected] : DoubleByteCases) EXPECT_EQ(AdjustLineBreaks(input), expected) << label;
-}
-
-std::uint64_t FileIndexOf(const AnsiString& fileName) {
-  const FileHandle file(CreateFileA(fileName.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr));
-  BY_HANDLE_FILE_INFORMATION info{};
-  EXPECT_TRUE(GetFileInformationByHandle(file.Get(), &info)) << fileName;
-  return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
 }
 
 // A folder whose name ends in the character 0x95 0x5C, whose trail byte is the backslash's code:

@@ -26,15 +26,6 @@ int writes = 0;
 const AnsiString OldContent = "old content\r\n";
 const AnsiString NewText = "new text, a little longer\r\n";
 
-// The system's identity of a file: the same after a save means the very file was rewritten.
-std::uint64_t FileIndexOf(const AnsiString& fileName) {
-  const FileHandle file(CreateFileA(fileName.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, 0, nullptr));
-  BY_HANDLE_FILE_INFORMATION info{};
-  EXPECT_TRUE(GetFileInformationByHandle(file.Get(), &info)) << fileName;
-  return (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-}
-
 class SafeSave : public testing::Test {
  protected:
   void SetUp() override { memo.Put(NewText); }
