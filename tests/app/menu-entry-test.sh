@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The desktop menu entry of `run.sh --install`, in a data folder of its own: the entry passes
+# desktop-file-validate and starts the installed program with Wine, the icon is there at every
+# size, and `run.sh --uninstall` removes program, entry and icons but keeps the notes.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+XDG_DATA_HOME="$(mktemp -d)"
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+source "$ROOT/scripts/menu-entry.sh"
+
+fail() { echo "menu entry: $*" >&2; exit 1; }
+
+folder="$XDG_DATA_HOME/Zorvandel"
+mkdir -p "$folder"
+touch "$folder/Zorvandel.exe"
+echo "Einkaufen" >"$folder/Notizen.txt"
+install_menu_entry "$folder/Zorvandel.exe" "/opt/wine prefix"
+
+desktop-file-validate "$MENU_ENTRY" || fail "the entry does not validate"
+grep -qxF "Exec=env WINEPREFIX=\"/opt/wine prefix\" wine \"$folder/Zorvandel.exe\"" "$MENU_ENTRY" ||
+  fail "the entry does not start the installed program: $(grep '^Exec=' "$MENU_ENTRY")"
+grep -qxF "Path=$folder" "$MENU_ENTRY" || fail "the entry does not start in the program's folder"
+for size in "${ICON_SIZES[@]}"; do
+  icon="$ICON_THEME/${size}x${size}/apps/zorvandel.png"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "no ${size}x${size} icon"
+done
+
+bash "$ROOT/scripts/run.sh" --uninstall >/dev/null
+[ ! -e "$MENU_ENTRY" ] || fail "the entry stays after uninstalling"
+[ -z "$(find "$ICON_THEME" -name zorvandel.png)" ] || fail "icons stay after uninstalling"
+[ ! -e "$folder/Zorvandel.exe" ] || fail "the program stays after uninstalling"
+[ "$(cat "$folder/Notizen.txt")" = "Einkaufen" ] || fail "the notes did not stay"
+echo "menu entry: installed, validated and removed; the notes stay"
