@@ -175,14 +175,13 @@ void ReplaceFileWith(const AnsiString& target, const AnsiString& replacement) {
   }
 }
 
-
 bool DeleteWherePossible(const AnsiString& fileName) {
   const std::vector<wchar_t> name = WideName(fileName);
   // Wine reports a deletion that the folder refuses as done: what counts is that the name is gone.
   const bool deleted = DeleteFileW(name.data());
   const DWORD error = GetLastError();
   if (GetFileAttributesW(name.data()) == INVALID_FILE_ATTRIBUTES) return true;
-  if (deleted ? false : error != ERROR_ACCESS_DENIED) return false;
+  if (!deleted && error != ERROR_ACCESS_DENIED) return false;
   const FileHandle file(CreateFileW(name.data(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
   BY_HANDLE_FILE_INFORMATION info{};
   if (file.IsOpen() && GetFileInformationByHandle(file.Get(), &info) && info.nNumberOfLinks == 1) {
