@@ -15,7 +15,7 @@ constexpr std::size_t TokenDigits = 8;
 AnsiString NewToken() {
   LARGE_INTEGER counter{};
   QueryPerformanceCounter(&counter);
-  std::uint64_t mixed = static_cast<std::uint64_t>(counter.QuadPart) ^ (GetTickCount64() << 32) ;
+  std::uint64_t mixed = static_cast<std::uint64_t>(counter.QuadPart) ^ (GetTickCount64() << 32);
   mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ull;
   mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBull;
   return HexText((mixed ^ (mixed >> 31)) & 0xFFFFFFFFu, TokenDigits);
