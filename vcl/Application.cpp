@@ -53,8 +53,11 @@ void TApplication::Run() {
   if (mode == SW_SHOWMINNOACTIVE) {
     window_.StartMinimized();
   } else {
-    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    // The main form goes on the screen before the application window that owns it: a window
+    // manager gives the keyboard to a program's first window, and Wine can hand it on from the
+    // application window only to a form that is already on the screen.
     mainForm_->ShowFirst(mode == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   }
   while (!terminated_) {
     if (!ProcessMessage()) {
