@@ -6,8 +6,8 @@
 source "$(dirname "$0")/common.sh"
 source "$ROOT/scripts/multimonitor.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINE_PACKAGES[@]}" \
-  "${MULTIMONITOR_PACKAGES[@]}" "${WINDOW_MANAGER_PACKAGES[@]}" xvfb imagemagick xdotool libclang-rt-14-dev \
-  desktop-file-utils
+  "${MULTIMONITOR_PACKAGES[@]}" "${WINDOW_MANAGER_PACKAGES[@]}" xvfb x11-xkb-utils imagemagick xdotool \
+  libclang-rt-14-dev desktop-file-utils
 build_windows
 
 # What the fixtures started is stopped by ctest; after an interruption, here.

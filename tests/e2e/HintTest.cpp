@@ -15,16 +15,18 @@ TEST_F(MemoHint, HintAppearsAfterRestAndAKeyPressHidesIt) {
   ReleaseKey(VK_SHIFT);
 }
 
+// Each release is that of the press in the line above it: X passes on no release without its press.
 TEST_F(MemoHint, EveryInputHidesTheHintAtOnce) {
   const struct {
     const char* label;
     void (*send)();
   } inputs[] = {
-      {"X button press", [] { SendMouseEvent(MOUSEEVENTF_XDOWN, XBUTTON1); }},
-      {"X button release", [] { SendMouseEvent(MOUSEEVENTF_XUP, XBUTTON1); }},
-      {"horizontal wheel", [] { SendMouseEvent(MOUSEEVENTF_HWHEEL, WHEEL_DELTA); }},
-      {"wheel", [] { SendMouseEvent(MOUSEEVENTF_WHEEL, WHEEL_DELTA); }},
+      {"X button press", [] { Press(Button::Back); }},
+      {"X button release", [] { Release(Button::Back); }},
+      {"key press", [] { HoldKey(VK_SHIFT); }},
       {"key release", [] { ReleaseKey(VK_SHIFT); }},
+      {"horizontal wheel", [] { Scroll(Wheel::Right); }},
+      {"wheel", [] { Scroll(Wheel::Up); }},
   };
   for (const auto& input : inputs) {
     SCOPED_TRACE(input.label);

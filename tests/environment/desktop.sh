@@ -56,6 +56,9 @@ start_desktop() {
     start_display
     display_pid="$XVFB_PID"
   fi
+  # A German keyboard, as the program's users have: ä, ö, ü and ß on keys of their own, which the
+  # tests type as a person would.
+  setxkbmap -layout de
   export WINEPREFIX="$STATE/prefix-$name"
   cat >"$env_file" <<END
 DISPLAY='$DISPLAY'

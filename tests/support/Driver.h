@@ -3,7 +3,7 @@
 //   driver::RunningProgram program(driver::ZorvandelExe());           // ended when it goes out of scope
 //   HWND cover = nullptr;
 //   ASSERT_TRUE(driver::WaitUntil([&] { return driver::IsVisible(cover = driver::CoverWindow(program.Id())); }));
-//   driver::Click(driver::Centre(cover), driver::Button::Right);               // real input (SendInput)
+//   driver::Click(driver::Centre(cover), driver::Button::Right);               // real input (XTEST)
 //   ASSERT_TRUE(driver::WaitUntil([&] { return driver::IsVisible(driver::NotesWindow(program.Id())); }));
 //   driver::PressKeys({VK_MENU, VK_F4});
 //   EXPECT_EQ(program.WaitForExit(), 0u);
@@ -12,7 +12,7 @@
 // RunningProgram.h: start in a start mode, exit code, ended on destruction.
 // Wait.h: WaitUntil(condition, timeout), polling.
 // ProgramWindows.h: windows of a process by class and caption, text, rectangle, styles, focus.
-// Input.h: mouse and keyboard through SendInput.
+// Input.h: mouse and keyboard as device events of the X server.
 // XScreen.h: pixels and pictures of the X screen as a person sees it; PaintCheck.h: painted there.
 #pragma once
 #include "tests/support/Input.h"

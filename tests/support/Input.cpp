@@ -1,26 +1,88 @@
 #include "tests/support/Input.h"
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/support/LinuxCommand.h"
+#include "tests/support/Paths.h"
 
 namespace driver {
 
 namespace {
-void Send(std::vector<INPUT> inputs) {
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+
+// Runs xdotool with the given commands, chained in one process, to their end. Its text is UTF-8.
+void Xdotool(const std::string& commands) {
+  if (!RunShellCommand("LC_ALL=C.UTF-8 xdotool " + commands)) throw std::runtime_error("xdotool failed: " + commands);
 }
 
-INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0, DWORD data = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  input.mi.mouseData = data;
-  input.mi.dx = dx;
-  input.mi.dy = dy;
-  return input;
+bool WindowManagerRuns() {
+  static const bool runs = RunShellCommand("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'");
+  return runs;
+}
+
+// `at` in the X root window's coordinates: its origin is the top left corner of the virtual screen.
+std::string MoveTo(POINT at) {
+  return "mousemove " + std::to_string(at.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) + " " +
+         std::to_string(at.y - GetSystemMetrics(SM_YVIRTUALSCREEN)) + " ";
+}
+
+// Moves in even steps from `from` to `to`, paced as a hand moves, so the receiver sees separate moves.
+std::string StepsTo(POINT from, POINT to, int steps) {
+  std::string commands;
+  for (int i = 1; i <= steps; ++i) {
+    commands += MoveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}) + "sleep 0.015 ";
+  }
+  return commands;
+}
+
+POINT& HandPosition() {
+  static POINT position = MousePosition();
+  return position;
+}
+
+// X's button numbers; Wine reads 8 as the first extra button, 4 as the wheel turned away from the
+// user and 7 as the tilt wheel pushed right.
+std::string ButtonNumber(Button button) {
+  switch (button) {
+    case Button::Left: return "1";
+    case Button::Right: return "3";
+    case Button::Back: return "8";
+  }
+  throw std::invalid_argument("unknown button");
+}
+
+std::string KeyName(WORD key) {
+  if (key >= 'A' && key <= 'Z') return std::string(1, static_cast<char>(key - 'A' + 'a'));
+  if (key >= '0' && key <= '9') return std::string(1, static_cast<char>(key));
+  if (key >= VK_F1 && key <= VK_F24) return "F" + std::to_string(key - VK_F1 + 1);
+  switch (key) {
+    case VK_RETURN: return "Return";
+    case VK_ESCAPE: return "Escape";
+    case VK_TAB: return "Tab";
+    case VK_SPACE: return "space";
+    case VK_BACK: return "BackSpace";
+    case VK_SHIFT: return "Shift_L";
+    case VK_CONTROL: return "Control_L";
+    case VK_MENU: return "Alt_L";
+    case VK_APPS: return "Menu";
+    case VK_HOME: return "Home";
+    case VK_END: return "End";
+    case VK_PRIOR: return "Prior";
+    case VK_NEXT: return "Next";
+    case VK_LEFT: return "Left";
+    case VK_RIGHT: return "Right";
+    case VK_UP: return "Up";
+    case VK_DOWN: return "Down";
+    case VK_INSERT: return "Insert";
+    case VK_DELETE: return "Delete";
+  }
+  throw std::invalid_argument("no X key name for virtual key " + std::to_string(key));
+}
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 bool IsExtendedKey(WORD key) {
@@ -49,32 +111,28 @@ INPUT UnicodeInput(wchar_t character, bool release) {
   return input;
 }
 
-// Runs xdotool with the given commands, chained in one process, to their end.
-void Xdotool(const std::string& commands) {
-  if (!RunShellCommand("xdotool " + commands)) throw std::runtime_error("xdotool failed: " + commands);
+std::wstring FromAnsi(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                  static_cast<int>(wide.size())));
+  return wide;
 }
 
-// `at` in the X root window's coordinates: its origin is the top left corner of the virtual screen.
-std::string MoveTo(POINT at) {
-  return "mousemove " + std::to_string(at.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) + " " +
-         std::to_string(at.y - GetSystemMetrics(SM_YVIRTUALSCREEN)) + " ";
+std::string Utf8(const std::wstring& wide) {
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(),
+                                  static_cast<int>(utf8.size()), nullptr, nullptr));
+  return utf8;
 }
 
-// Moves in even steps from `from` to `to`, paced as a hand moves, so the receiver sees separate moves.
-std::string StepsTo(POINT from, POINT to, int steps) {
-  std::string commands;
-  for (int i = 1; i <= steps; ++i) {
-    commands += MoveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps}) + "sleep 0.015 ";
-  }
-  return commands;
+// The text goes through a file, since a command line is not carried to Linux byte for byte.
+void TypeAtTheServer(const std::wstring& text) {
+  const std::string file = "/tmp/zorvandel-typed-" + std::to_string(GetCurrentProcessId()) + ".txt";
+  const std::string windowsFile = WindowsPath(file);
+  std::ofstream(windowsFile, std::ios::binary) << Utf8(text);
+  Xdotool("type --delay 15 --file " + file);
+  DeleteFileA(windowsFile.c_str());
 }
-
-POINT& HandPosition() {
-  static POINT position = MousePosition();
-  return position;
-}
-
-std::string ButtonNumber(Button button) { return button == Button::Left ? "1" : "3"; }
 
 }  // namespace
 
@@ -115,10 +173,11 @@ void Drag(POINT from, POINT to) {
   Xdotool(MoveTo(from) + "mousedown 1 " + StepsTo(from, to, 8) + "mouseup 1");
 }
 
+void Scroll(Wheel wheel) { Xdotool(MoveTo(HandPosition()) + "click " + (wheel == Wheel::Up ? "4" : "7")); }
+
 void Type(const std::string& text) {
-  std::wstring wide(text.size(), L'\0');
-  wide.resize(MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                                  static_cast<int>(wide.size())));
+  const std::wstring wide = FromAnsi(text);
+  if (WindowManagerRuns()) return TypeAtTheServer(wide);
   std::vector<INPUT> inputs;
   for (wchar_t c : wide) {
     inputs.push_back(UnicodeInput(c, false));
@@ -128,16 +187,25 @@ void Type(const std::string& text) {
 }
 
 void PressKeys(std::initializer_list<WORD> virtualKeys) {
+  if (WindowManagerRuns()) {
+    std::string chord;
+    for (WORD key : virtualKeys) chord += (chord.empty() ? "" : "+") + KeyName(key);
+    return Xdotool("key " + chord);
+  }
   std::vector<INPUT> inputs;
   for (WORD key : virtualKeys) inputs.push_back(KeyInput(key, false));
   for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) inputs.push_back(KeyInput(*key, true));
   Send(inputs);
 }
 
-void SendMouseEvent(DWORD flags, DWORD data) { Send({MouseInput(flags, 0, 0, data)}); }
+void HoldKey(WORD virtualKey) {
+  if (WindowManagerRuns()) return Xdotool("keydown " + KeyName(virtualKey));
+  Send({KeyInput(virtualKey, false)});
+}
 
-void HoldKey(WORD virtualKey) { Send({KeyInput(virtualKey, false)}); }
-
-void ReleaseKey(WORD virtualKey) { Send({KeyInput(virtualKey, true)}); }
+void ReleaseKey(WORD virtualKey) {
+  if (WindowManagerRuns()) return Xdotool("keyup " + KeyName(virtualKey));
+  Send({KeyInput(virtualKey, true)});
+}
 
 }  // namespace driver

@@ -1,8 +1,10 @@
-// Real input. The pointer's is made as a person's is: device events that the X server's test
-// extension (XTEST, through xdotool) feeds in, which pass through a window manager as a person's
-// do, where SendInput from inside Wine reaches Wine alone. Keys go through SendInput to the window
-// that has Wine's focus: at the X server they would go to X's focus, which without a window
-// manager is the window under the pointer. Coordinates are Windows screen pixels.
+// Real input, made as a person's is: device events that the X server's test extension (XTEST,
+// through xdotool) feeds in, which pass through a window manager as a person's do. Coordinates are
+// Windows screen pixels.
+//
+// Keys take that way too when a window manager runs: it gives X's keyboard focus to the active
+// window. Without one, X's focus follows the pointer and a key would go to whatever lies under it,
+// so there keys go through SendInput to the window that has Wine's focus.
 #pragma once
 #include <windows.h>
 
@@ -16,7 +18,8 @@ void MoveMouse(POINT to);
 void MoveMouseGradually(POINT to, int steps = 8);
 POINT MousePosition();
 
-enum class Button { Left, Right };
+// Back is the first extra button (XBUTTON1 to Windows).
+enum class Button { Left, Right, Back };
 // Presses and releases happen where the last move put the pointer.
 void Press(Button button);
 void Release(Button button);
@@ -26,15 +29,15 @@ void DoubleClick(POINT at);
 // Left press at `from`, gradual move to `to`, release.
 void Drag(POINT from, POINT to);
 
-// Types ANSI text (code page 1252, umlauts included) as Unicode key events.
+// One notch of a wheel where the pointer is: the wheel away from the user, or the tilt wheel to the right.
+enum class Wheel { Up, Right };
+void Scroll(Wheel wheel);
+
+// Types ANSI text (code page 1252, umlauts included).
 void Type(const std::string& text);
 // Presses the virtual keys in order and releases them in reverse: PressKeys({VK_MENU, VK_F4}).
 void PressKeys(std::initializer_list<WORD> virtualKeys);
-
-// One mouse event where the pointer is (MOUSEEVENTF_XDOWN with XBUTTON1, MOUSEEVENTF_HWHEEL with
-// a wheel distance...), a key's press without its release, and its release without its press,
-// all through SendInput.
-void SendMouseEvent(DWORD flags, DWORD data = 0);
+// A key's press without its release, and its release after such a press.
 void HoldKey(WORD virtualKey);
 void ReleaseKey(WORD virtualKey);
 
