@@ -72,8 +72,20 @@ void TForm::AfterConstruction() {
 bool TForm::Visible() const { return HandleAllocated() && IsWindowVisible(Window()); }
 
 void TForm::ShowFirst(int showCommand) {
-  PlaceForShowing();
-  ShowWindow(Handle(), showCommand);
+  const HWND window = Handle();
+  const POINT placed = PlaceForShowing();
+  ShowWindow(window, showCommand);
+  // The place once more, now that the window is shown. A window manager that frames windows, as
+  // openbox does, takes a newly shown window into a frame that still lies at the screen's origin
+  // and moves the frame to the window's place afterwards; Wine reads a window's place from the X
+  // server when it handles the server's report of a change. A report of where the window was put
+  // before it was shown, handled between the two, leaves Wine taking the window to lie at the
+  // origin while the screen shows it in its place, and the mouse's input goes astray. The window
+  // manager handles this request only after it has framed the window and answers it with the
+  // window's real place; reports older than the request Wine disregards.
+  if (!IsIconic(window) && !IsZoomed(window)) {
+    SetWindowPos(window, nullptr, placed.x, placed.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void TForm::Show() {
@@ -103,7 +115,7 @@ void TForm::Close() {
   }
 }
 
-void TForm::PlaceForShowing() {
+POINT TForm::PlaceForShowing() {
   const HWND window = Handle();
   RECT bounds;
   GetWindowRect(window, &bounds);
@@ -121,6 +133,7 @@ void TForm::PlaceForShowing() {
   }
   shownBefore_ = true;
   SetWindowPos(window, nullptr, bounds.left, bounds.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {bounds.left, bounds.top};
 }
 
 void TForm::DpiChanged(UINT dpi, const RECT& proposed) {

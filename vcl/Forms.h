@@ -51,7 +51,8 @@ class TForm : public TWinControl {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void PlaceForShowing();
+  // Moves the hidden window to where it appears; returns that place.
+  POINT PlaceForShowing();
   // The window moved to a monitor of another density: it takes the system's proposed rectangle,
   // its font and its controls take their sizes for the new density.
   void DpiChanged(UINT dpi, const RECT& proposed);

@@ -27,3 +27,38 @@ TEST_P(Ending, ExitsWithCodeZero) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, Ending, ::testing::ValuesIn(EndingWays),
                          [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+// Each round of the case starts a program of its own.
+class FreshStarts : public ZorvandelTest {
+ protected:
+  void SetUp() override {}
+};
+
+// The X screen shows the memo where Wine has it: the window manager has framed the cover window
+// and Wine knows its place.
+bool ShownWhereWineHasIt(HWND memo) {
+  constexpr COLORREF MemoColour = 15125683;  // as in the form description
+  return WaitUntil([&] {
+    const auto pixels = ReadXScreen(ClientRectOnScreen(memo));
+    return pixels && pixels->ShareOf(MemoColour) > 0.9;
+  });
+}
+}  // namespace
+
+// A window manager that frames the cover window as it first appears must leave Wine knowing the
+// place where the screen shows it, or the clicks land beside the memo. A wrong place comes from a
+// race with the window manager, which one start seldom loses: so start after start.
+TEST_F(FreshStarts, DoubleClickOnTheMemoEndsEachOne) {
+  constexpr int Starts = 12;
+  for (int start = 1; start <= Starts; ++start) {
+    Launch(ZorvandelExe());
+    if (HasFatalFailure()) return;
+    const bool shown = ShownWhereWineHasIt(memo);
+    const RECT rect = WindowRect(cover);
+    ASSERT_TRUE(shown) << "start " << start << ": the screen does not show the cover window at " << rect.left
+                       << "," << rect.top;
+    DoubleClick(Centre(memo));
+    ASSERT_EQ(program->WaitForExit(), 0u) << "start " << start << " of " << Starts;
+  }
+}
