@@ -85,10 +85,20 @@ LRESULT TMemo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 lParam);
       return result;
     }
+    // Windows reports a press as the second of a double click whenever it follows the last press
+    // of its button at the same place within the double-click time, even when the two belong to
+    // separate uses (a right press shows the notes, a key hides them, the next right press): it
+    // is a press all the same, whichever button made it.
     case WM_LBUTTONDBLCLK: {
       const LRESULT result = DefaultHandler(message, wParam, lParam);
       if (OnDblClick) OnDblClick(this);
       MouseDown(mbLeft, wParam, lParam, ssDouble);
+      return result;
+    }
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: {
+      const LRESULT result = DefaultHandler(message, wParam, lParam);
+      MouseDown(message == WM_RBUTTONDBLCLK ? mbRight : mbMiddle, wParam, lParam, ssDouble);
       return result;
     }
     case WM_CONTEXTMENU: {

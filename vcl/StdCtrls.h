@@ -22,7 +22,7 @@ class TMemo : public TWinControl {
   TMemo(TWinControl* parent, const TMemoSettings& settings);
   ~TMemo() override;
 
-  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseDown;  // every press; the second of a double click with ssDouble
   TNotifyEvent OnDblClick;
   TContextPopupEvent OnContextPopup;
   TNotifyEvent OnChange;

@@ -34,16 +34,6 @@ class FreshStarts : public ZorvandelTest {
  protected:
   void SetUp() override {}
 };
-
-// The X screen shows the memo where Wine has it: the window manager has framed the cover window
-// and Wine knows its place.
-bool ShownWhereWineHasIt(HWND memo) {
-  constexpr COLORREF MemoColour = 15125683;  // as in the form description
-  return WaitUntil([&] {
-    const auto pixels = ReadXScreen(ClientRectOnScreen(memo));
-    return pixels && pixels->ShareOf(MemoColour) > 0.9;
-  });
-}
 }  // namespace
 
 // A window manager that frames the cover window as it first appears must leave Wine knowing the
@@ -52,13 +42,10 @@ bool ShownWhereWineHasIt(HWND memo) {
 TEST_F(FreshStarts, DoubleClickOnTheMemoEndsEachOne) {
   constexpr int Starts = 12;
   for (int start = 1; start <= Starts; ++start) {
-    Launch(ZorvandelExe());
+    SCOPED_TRACE("start " + std::to_string(start) + " of " + std::to_string(Starts));
+    Launch(ZorvandelExe());  // fails unless the screen shows the memo where Wine has it
     if (HasFatalFailure()) return;
-    const bool shown = ShownWhereWineHasIt(memo);
-    const RECT rect = WindowRect(cover);
-    ASSERT_TRUE(shown) << "start " << start << ": the screen does not show the cover window at " << rect.left
-                       << "," << rect.top;
     DoubleClick(Centre(memo));
-    ASSERT_EQ(program->WaitForExit(), 0u) << "start " << start << " of " << Starts;
+    ASSERT_EQ(program->WaitForExit(), 0u);
   }
 }

@@ -23,7 +23,16 @@ struct CloseWay {
 const CloseWay CloseWays[] = {
     {"SC_CLOSE", [](HWND notes) { PostMessageA(notes, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     {"Alt+F4", [](HWND) { PressKeys({VK_MENU, VK_F4}); }},
-    {"close button", [](HWND notes) { Click(CloseButtonOf(notes)); }},
+    // Pressed, then released, as a hand does. Under a window manager a press and release in the
+    // same instant reach Wine together with the manager's offer of the focus to the dialog: Wine
+    // hides the dialog before the focus move that it made in answer arrives, and taking that for
+    // the focus leaving the program, leaves no window of it active.
+    {"close button",
+     [](HWND notes) {
+       MoveMouse(CloseButtonOf(notes));
+       Press(Button::Left);
+       Release(Button::Left);
+     }},
 };
 }  // namespace
 
@@ -45,6 +54,8 @@ TEST_F(NotesDialogByMouse, RightPressShowsNotesCentredAndEachCloseHidesItUntilTh
     EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == cover; })) << "cover window not active";
     EXPECT_TRUE(program->Running());
 
+    // Under a window manager the dialog is gone at once: this press at the same place comes
+    // within the double-click time of the last one.
     Click(OnMemo(), Button::Right);
     ASSERT_TRUE(WaitUntil([&] { return IsVisible(NotesWindow(program->Id())); }));
     EXPECT_EQ(NotesWindow(program->Id()), notes);

@@ -8,8 +8,6 @@
 using namespace driver;
 
 namespace {
-const COLORREF LightBlue = RGB(179, 204, 230);
-
 class OnScreen : public ZorvandelTest {
  protected:
   HWND ShowHint(POINT at) {

@@ -27,9 +27,22 @@ TEST_F(NotesDialogUse, RightPressShowsItCentredActiveAndOnTop) {
   EXPECT_TRUE(IsTopMost(NotesDialog()));
 }
 
+// A right press soon after the last one at the same place comes as the second of a double
+// click: when the notes were hidden in between (by a key, say), it shows them all the same.
+TEST_F(NotesDialogUse, RightPressThatWindowsCountsAsADoubleClickShowsItAgain) {
+  SendMessageA(MemoWindow(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 20));
+  SendMessageA(NotesDialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_FALSE(IsWindowVisible(NotesDialog()));
+  SendMessageA(MemoWindow(), WM_RBUTTONDBLCLK, MK_RBUTTON, MAKELPARAM(20, 20));
+  EXPECT_TRUE(IsWindowVisible(NotesDialog()));
+  EXPECT_EQ(GetActiveWindow(), NotesDialog());
+}
+
 TEST_F(NotesDialogUse, MiddlePressDoesNothing) {
-  SendMessageA(MemoWindow(), WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(20, 20));
-  EXPECT_FALSE(IsWindowVisible(NotesDialog()));
+  for (const UINT press : {WM_MBUTTONDOWN, WM_MBUTTONDBLCLK}) {
+    SendMessageA(MemoWindow(), press, MK_MBUTTON, MAKELPARAM(20, 20));
+    EXPECT_FALSE(IsWindowVisible(NotesDialog())) << press;
+  }
 }
 
 TEST_F(NotesDialogUse, CloseHidesTheSameWindowWhichShowsAgainWhereTheUserLeftIt) {
