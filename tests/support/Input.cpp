@@ -208,4 +208,11 @@ void ReleaseKey(WORD virtualKey) {
   Send({KeyInput(virtualKey, true)});
 }
 
+bool KeysReach(HWND window) {
+  const HWND topLevel = GetAncestor(window, GA_ROOT);
+  if (!WindowManagerRuns()) return GetForegroundWindow() == topLevel;
+  const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropA(topLevel, "__wine_x11_whole_window"));
+  return xWindow && RunShellCommand("[ $(xdotool getwindowfocus) = " + std::to_string(xWindow) + " ]");
+}
+
 }  // namespace driver

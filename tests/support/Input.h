@@ -40,5 +40,8 @@ void PressKeys(std::initializer_list<WORD> virtualKeys);
 // A key's press without its release, and its release after such a press.
 void HoldKey(WORD virtualKey);
 void ReleaseKey(WORD virtualKey);
+// Whether keys typed now reach `window`: under a window manager, whether it holds X's keyboard
+// focus, which follows Wine's activation a moment later; without one, whether it is active.
+bool KeysReach(HWND window);
 
 }  // namespace driver
