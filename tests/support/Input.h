@@ -41,7 +41,8 @@ void PressKeys(std::initializer_list<WORD> virtualKeys);
 void HoldKey(WORD virtualKey);
 void ReleaseKey(WORD virtualKey);
 // Whether keys typed now reach `window`: under a window manager, whether it holds X's keyboard
-// focus, which follows Wine's activation a moment later; without one, whether it is active.
+// focus, which the window manager hands out by itself, not always to the window Wine made active;
+// without one, whether it is active.
 bool KeysReach(HWND window);
 
 }  // namespace driver
