@@ -105,7 +105,7 @@ TEST_P(Scaling, CoverWindowAndMemoFontScaleAndTheMemoFillsTheWindowInItsColour) 
 
   const auto pixels = ReadXScreen({client.right - 40, client.bottom - 40, client.right - 10, client.bottom - 10});
   ASSERT_TRUE(pixels.has_value());
-  EXPECT_EQ(pixels->ShareOf(RGB(179, 204, 230)), 1.0) << "the memo's corner is not light blue";
+  EXPECT_EQ(pixels->ShareOf(LightBlue), 1.0) << "the memo's corner is not light blue";
 }
 
 TEST_P(Scaling, NotesDialogAndItsButtonsScaleAndTheButtonsLieInsideItsClientArea) {

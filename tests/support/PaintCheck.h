@@ -18,11 +18,22 @@ inline RECT ClientRectOnScreen(HWND window) {
   return client;
 }
 
-// `minBackground` is the least share of the client area in `background`; `ink` must show too,
-// unless it is CLR_INVALID (an area of one colour).
+// The part of the window's client area that lies on the screen: at a high density a window can
+// be wider than the screen.
+inline RECT VisibleClientArea(HWND window) {
+  const RECT client = ClientRectOnScreen(window);
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const RECT screen{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  RECT visible{};
+  IntersectRect(&visible, &client, &screen);
+  return visible;
+}
+
+// `minBackground` is the least share of the client area's visible part in `background`; `ink`
+// must show too, unless it is CLR_INVALID (an area of one colour).
 inline ::testing::AssertionResult PaintedOnScreen(HWND window, COLORREF background, double minBackground,
                                                   COLORREF ink = CLR_INVALID) {
-  const RECT area = ClientRectOnScreen(window);
+  const RECT area = VisibleClientArea(window);
   double backgroundShare = 0, inkShare = 0, blackShare = -1;
   const bool painted = WaitUntil(
       [&] {
