@@ -10,6 +10,7 @@ TApplicationWindow::TApplicationWindow(const AnsiString& title, THintController&
                                      .Style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                                      .Bounds = {left, top, left, top}});
   KeepTaskbarMenuToRestoreMinimiseClose();
+  focusHandOff_ = std::make_unique<TFocusHandOff>(Window());
 }
 
 // The taskbar button's menu is the application window's system menu. Of it only restore,
@@ -51,6 +52,7 @@ void TApplicationWindow::Restore() {
   ShowOwnedPopups(Window(), TRUE);
   topMost_.PutBack();
   if (mainForm_) SetForegroundWindow(mainForm_->Handle());
+  FollowActivation();
 }
 
 void TApplicationWindow::CentreOnMonitorOf(HWND window) {

@@ -3,7 +3,10 @@
 // always-on-top windows out of their band while a modal box is up (it is disabled then) and
 // while the program is inactive or minimised.
 #pragma once
+#include <memory>
+
 #include "rtl/SysUtils.h"
+#include "vcl/FocusHandOff.h"
 #include "vcl/Hints.h"
 #include "vcl/TopMostBand.h"
 #include "vcl/Window.h"
@@ -33,6 +36,7 @@ class TApplicationWindow : public TWindow {
   THintController& hints_;
   TForm* mainForm_ = nullptr;
   TopMostBand topMost_;
+  std::unique_ptr<TFocusHandOff> focusHandOff_;
   bool minimized_ = false;
   bool inactive_ = false;
   bool mainFormPending_ = false;  // started minimised: the main window is shown on restore

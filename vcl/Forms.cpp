@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "vcl/Barrier.h"
+#include "vcl/FocusHandOff.h"
 #include "vcl/Monitors.h"
 #include "vcl/MouseMove.h"
 #include "vcl/Placement.h"
@@ -98,13 +99,17 @@ void TForm::Show() {
   // window raised with HWND_TOP just above its owner, below always-on-top siblings.
   SetWindowPos(window, IsTopMost(window) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window);
+  FollowActivation();
 }
 
 void TForm::Hide() {
   const HWND window = Handle();
   const bool wasActive = GetActiveWindow() == window;
   ShowWindow(window, SW_HIDE);
-  if (wasActive) ActivateAnotherWindow();
+  if (wasActive) {
+    ActivateAnotherWindow();
+    FollowActivation();
+  }
 }
 
 void TForm::Close() {

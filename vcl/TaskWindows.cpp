@@ -1,5 +1,7 @@
 #include "vcl/TaskWindows.h"
 
+#include "vcl/FocusHandOff.h"
+
 TaskWindowsDisabled::TaskWindowsDisabled() : active_(GetActiveWindow()) {
   const DWORD thread = GetCurrentThreadId();
   for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
@@ -14,5 +16,8 @@ TaskWindowsDisabled::~TaskWindowsDisabled() {
   for (HWND window : disabled_) {
     if (IsWindow(window)) EnableWindow(window, TRUE);
   }
-  if (active_ && IsWindow(active_)) SetActiveWindow(active_);
+  if (active_ && IsWindow(active_)) {
+    SetActiveWindow(active_);
+    FollowActivation();
+  }
 }
