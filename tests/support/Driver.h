@@ -13,6 +13,7 @@
 // Wait.h: WaitUntil(condition, timeout), polling.
 // ProgramWindows.h: windows of a process by class and caption, text, rectangle, styles, focus.
 // Input.h: mouse and keyboard as device events of the X server.
+// WindowManager.h: the window manager's active window; another program's window.
 // XScreen.h: pixels and pictures of the X screen as a person sees it; PaintCheck.h: painted there.
 #pragma once
 #include "tests/support/Input.h"
@@ -22,6 +23,7 @@
 #include "tests/support/PaintCheck.h"
 #include "tests/support/XScreen.h"
 #include "tests/support/Wait.h"
+#include "tests/support/WindowManager.h"
 
 namespace driver {
 

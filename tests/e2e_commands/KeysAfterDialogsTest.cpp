@@ -1,0 +1,84 @@
+// Where the keys go around the file dialogs, with another program's window at hand that was
+// active before: into each dialog while it is up, and back to the program's window after it.
+#include "tests/dialogs/FileDialogView.h"
+#include "tests/e2e_commands/CommandsFixture.h"
+
+using namespace driver;
+
+namespace {
+class KeysAfterDialogs : public CommandsTest {
+ protected:
+  // An xterm partly under the cover window, used last before the program: a window manager that
+  // looks for a window to focus when one of the program's goes, finds it first.
+  void SetUp() override {
+    CommandsTest::SetUp();
+    if (HasFatalFailure()) return;
+    other = std::make_unique<OtherProgram>("60x20+200+250");
+    ASSERT_TRUE(other->Activate());
+    Click(OnMemo());
+    ASSERT_TRUE(WaitUntil([&] { return WindowManagerActivates(cover); })) << "the program is not active again";
+  }
+  void TearDown() override {
+    other.reset();
+    CommandsTest::TearDown();
+  }
+
+  // Waits until `window` is the window manager's active one; false after the timeout.
+  static bool ActiveForTheWindowManager(HWND window) {
+    return WaitUntil([&] { return WindowManagerActivates(window); });
+  }
+
+  std::unique_ptr<OtherProgram> other;
+};
+}  // namespace
+
+TEST_F(KeysAfterDialogs, SaveAndOpenByKeyboardLeaveTheKeysWithTheMemo) {
+  Type("A");
+  ASSERT_EQ(MemoTextWhenItIs("A"), "A");
+  ShowNotes();
+  ASSERT_TRUE(ActiveForTheWindowManager(notes));
+  PressKeys({VK_RETURN});  // "speichern", focused at the first showing
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = filedialog::Find(program->Id())) != nullptr; })) << "no save dialog";
+  ASSERT_TRUE(ActiveForTheWindowManager(dialog));
+  Type("notiz");
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
+  EXPECT_EQ(ReadBytes(folder / "notiz.txt"), "A");
+  EXPECT_TRUE(ActiveForTheWindowManager(cover)) << "after the save";
+  Type("B");
+  EXPECT_EQ(MemoTextWhenItIs("AB"), "AB");
+
+  ShowNotes();
+  ASSERT_TRUE(ActiveForTheWindowManager(notes));
+  PressKeys({VK_TAB});  // to "öffnen"
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = filedialog::Find(program->Id())) != nullptr; })) << "no open dialog";
+  ASSERT_TRUE(ActiveForTheWindowManager(dialog));
+  Type("notiz");
+  PressKeys({VK_RETURN});
+  ASSERT_EQ(MemoTextWhenItIs("A"), "A");
+  ASSERT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
+  EXPECT_TRUE(ActiveForTheWindowManager(cover)) << "after the open";
+  PressKeys({VK_END});
+  Type("C");
+  EXPECT_EQ(MemoTextWhenItIs("AC"), "AC");
+}
+
+TEST_F(KeysAfterDialogs, ErrorBoxTakesTheKeysAndHandsThemBackToTheNotesDialog) {
+  ShowNotes();
+  EnterName(PressCommand(Oeffnen), "fehlt.txt");
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = ErrorBox()) != nullptr; }));
+  ASSERT_TRUE(ActiveForTheWindowManager(box)) << "keys typed now go elsewhere";
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return ErrorBox() == nullptr; }));
+  ASSERT_TRUE(ActiveForTheWindowManager(notes)) << "the notes dialog is not active again";
+  // Its keys work: Alt+F4 hides it, and the memo takes the keys.
+  PressKeys({VK_MENU, VK_F4});
+  ASSERT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
+  EXPECT_TRUE(program->Running());
+  EXPECT_TRUE(ActiveForTheWindowManager(cover));
+  Type("z");
+  EXPECT_EQ(MemoTextWhenItIs("z"), "z");
+}
