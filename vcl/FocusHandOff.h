@@ -19,7 +19,7 @@ class TFocusHandOff : public TWindow {
   explicit TFocusHandOff(HWND applicationWindow);
   ~TFocusHandOff() override;
 
-  // Shows the hand-off window afresh at the application window's place, without activating it.
+  // Shows the hand-off window afresh, without activating it.
   void Follow();
 
  private:
