@@ -4,9 +4,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build/win"
 
-# Installs the given Debian packages that are not installed yet.
+# Installs the given Debian packages that are not installed yet; with --no-install-recommends
+# first, without the packages they recommend.
 ensure_packages() {
-  local missing=()
+  local options=() missing=()
+  if [ "${1:-}" = --no-install-recommends ]; then options+=("$1"); shift; fi
   for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
@@ -15,7 +17,7 @@ ensure_packages() {
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
 }
 
 BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-tools)
@@ -85,20 +87,30 @@ stop_display() {
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
 }
 
-# A window manager on our display, as every desktop has: start_window_manager openbox|xfwm4, and
-# stop_window_manager ends it (and the session bus that xfwm4 reads its settings over). Returns
-# once the window manager has announced itself on the root window.
-WINDOW_MANAGER_PACKAGES=(openbox xfwm4 dbus-daemon x11-utils)
+# A window manager on our display, as every desktop has: start_window_manager NAME, one of
+# WINDOW_MANAGERS, and stop_window_manager ends it (and the session bus that some of them read their
+# settings over). Returns once the window manager has announced itself on the root window. Its
+# settings go to WINDOW_MANAGER_HOME when that is set, not into the user's home.
+WINDOW_MANAGERS=(openbox xfwm4 mutter kwin icewm fluxbox)
+WINDOW_MANAGER_PACKAGES=(openbox xfwm4 mutter icewm fluxbox dbus-daemon x11-utils)
+# KDE's window manager alone: its recommendations would bring a whole desktop.
+WINDOW_MANAGER_PACKAGES_WITHOUT_RECOMMENDS=(kwin-x11)
 WINDOW_MANAGER_PID=""
 start_window_manager() {
+  local session=(env NO_AT_BRIDGE=1 HOME="${WINDOW_MANAGER_HOME:-$HOME}")
+  mkdir -p "${WINDOW_MANAGER_HOME:-$HOME}"
   case "$1" in
-    openbox) openbox --sm-disable </dev/null >/dev/null 2>&1 & ;;
-    xfwm4) NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable </dev/null >/dev/null 2>&1 & ;;
+    openbox) "${session[@]}" openbox --sm-disable </dev/null >/dev/null 2>&1 & ;;
+    xfwm4) "${session[@]}" dbus-run-session -- xfwm4 --compositor=off --sm-client-disable </dev/null >/dev/null 2>&1 & ;;
+    mutter) "${session[@]}" dbus-run-session -- mutter --x11 --replace --sm-disable </dev/null >/dev/null 2>&1 & ;;
+    kwin) "${session[@]}" QT_QPA_PLATFORM=xcb dbus-run-session -- kwin_x11 --replace </dev/null >/dev/null 2>&1 & ;;
+    icewm) "${session[@]}" icewm </dev/null >/dev/null 2>&1 & ;;
+    fluxbox) "${session[@]}" fluxbox </dev/null >/dev/null 2>&1 & ;;
     *) echo "start_window_manager: unknown window manager '$1'" >&2; return 1 ;;
   esac
   WINDOW_MANAGER_PID=$!
   local _
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || break
     sleep 0.1
@@ -109,11 +121,12 @@ start_window_manager() {
 
 stop_window_manager() {
   [ -n "$WINDOW_MANAGER_PID" ] || return 0
-  # xfwm4 runs under dbus-run-session, which ends its bus once xfwm4 has ended.
+  # Some run under dbus-run-session, which leaves the window manager and its bus running when it
+  # ends itself; fluxbox has a helper of its own that draws the background.
   local children
   children=$(ps -o pid= --ppid "$WINDOW_MANAGER_PID" || true)
   # shellcheck disable=SC2086
-  kill ${children:-$WINDOW_MANAGER_PID} 2>/dev/null || true
+  kill $children "$WINDOW_MANAGER_PID" 2>/dev/null || true
   wait "$WINDOW_MANAGER_PID" 2>/dev/null || true
   WINDOW_MANAGER_PID=""
   # The window manager's mark stays on the root window after it is gone.

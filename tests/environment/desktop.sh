@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A desktop for the tests: an X display with a Wine prefix and a persistent Wine server of its
-# own, optionally a window manager on it, optionally several monitors.
+# own, optionally a window manager on it, optionally several monitors, optionally the Wine of
+# another Debian release (a root folder made by wine10-root.sh).
 #
-#   desktop.sh STATE start NAME [--window-manager WM] [--monitors "WxH+X+Y ..."]
+#   desktop.sh STATE start NAME [--window-manager WM] [--monitors "WxH+X+Y ..."] [--wine-root DIR]
 #   desktop.sh STATE stop NAME
 #   desktop.sh STATE stop-all
 #
@@ -13,13 +14,17 @@ STATE="$1"
 command="$2"
 mkdir -p "$STATE"
 
-# Ends what the desktop's file names: its Wine server (by its prefix), window manager and display.
+# Ends what the desktop's file names: its Wine server (by its prefix), window manager and display,
+# and unmounts the Wine root folder.
+WINE_ROOT_SCRIPT="$(dirname "${BASH_SOURCE[0]}")/wine10-root.sh"
+
 stop_desktop() {
   local env_file="$STATE/$1.env"
   [ -f "$env_file" ] || return 0
   (
     # shellcheck disable=SC1090
     source "$env_file"
+    PATH="${DESKTOP_PATH:-$PATH}"
     WINEPREFIX="$DESKTOP_WINEPREFIX" wineserver -k 2>/dev/null || true
     WINEPREFIX="$DESKTOP_WINEPREFIX" wineserver -w 2>/dev/null || true
     export DISPLAY
@@ -30,17 +35,19 @@ stop_desktop() {
       timeout 10 tail --pid="$DESKTOP_DISPLAY_PID" -f /dev/null 2>/dev/null || true
     fi
     if [ -n "${DESKTOP_SOCKET:-}" ]; then rm -f "$DESKTOP_SOCKET"; fi
+    if [ -n "${DESKTOP_WINE_ROOT:-}" ]; then bash "$WINE_ROOT_SCRIPT" "$DESKTOP_WINE_ROOT" unmount; fi
   )
   rm -f "$env_file"
 }
 
 start_desktop() {
-  local name="$1" window_manager="" monitors=""
+  local name="$1" window_manager="" monitors="" wine_root=""
   shift
   while [ $# -gt 0 ]; do
     case "$1" in
       --window-manager) window_manager="$2"; shift 2 ;;
       --monitors) monitors="$2"; shift 2 ;;
+      --wine-root) wine_root="$2"; shift 2 ;;
       *) echo "desktop.sh: unknown option $1" >&2; return 2 ;;
     esac
   done
@@ -66,6 +73,16 @@ DESKTOP_WINEPREFIX='$WINEPREFIX'
 DESKTOP_DISPLAY_PID='$display_pid'
 DESKTOP_SOCKET='$socket'
 END
+  if [ -n "$wine_root" ]; then
+    # That Wine first on the path, for the commands here and for on-desktop.sh: the tests and the
+    # program then share a Wine server of one version.
+    bash "$WINE_ROOT_SCRIPT" "$wine_root" make
+    echo "DESKTOP_WINE_ROOT='$wine_root'" >>"$env_file"
+    bash "$WINE_ROOT_SCRIPT" "$wine_root" mount
+    bash "$WINE_ROOT_SCRIPT" "$wine_root" bin "$STATE/bin-$name"
+    export PATH="$STATE/bin-$name:$PATH"
+    echo "DESKTOP_PATH='$PATH'" >>"$env_file"
+  fi
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1 || true
   ensure_wineprefix --no-crash-dialog
@@ -77,10 +94,10 @@ END
   wine reg add "$x11" /v Decorated /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\AppDefaults\Zorvandel.exe\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
   if [ -n "$window_manager" ]; then
-    start_window_manager "$window_manager"
+    WINDOW_MANAGER_HOME="$STATE/home-$name" start_window_manager "$window_manager"
     echo "DESKTOP_WINDOW_MANAGER_PID='$WINDOW_MANAGER_PID'" >>"$env_file"
   fi
-  echo "Desktop $name: display $DISPLAY, prefix $WINEPREFIX${window_manager:+, $window_manager}"
+  echo "Desktop $name: display $DISPLAY, prefix $WINEPREFIX${window_manager:+, $window_manager}, $(wine --version)"
 }
 
 case "$command" in

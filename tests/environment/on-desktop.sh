@@ -26,5 +26,5 @@ if [ ! -f "$env_file" ]; then
 fi
 # shellcheck disable=SC1090
 source "$env_file"
-export DISPLAY WINEPREFIX="$DESKTOP_WINEPREFIX"
+export DISPLAY WINEPREFIX="$DESKTOP_WINEPREFIX" PATH="${DESKTOP_PATH:-$PATH}"
 exec wine "$@"

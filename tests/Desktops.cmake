@@ -1,0 +1,58 @@
+# Which cases of which test program run on which test desktop (the fixtures of environment/), and
+# which kind of case each is. This table alone decides it; a case carries the label of its desktop
+# and of each kind it is, so `ctest -L kwin` or `-LE screenshots` takes exactly those.
+#
+#   run_cases(PROGRAM ON DESKTOPS... CASES FILTER [EXCEPT FILTER])
+#   case_kind(PROGRAM KIND FILTER)
+#
+# FILTER is a GoogleTest filter of positive patterns ("Suite.*:*Drag*"). A program's cases that
+# no run_cases names run on the bare desktop. A case named for a desktop but excepted there runs
+# nowhere on it.
+
+# Every test desktop that a user's session stands for: none, the window managers people run, and
+# Debian 13's Wine 10 under openbox.
+set(USER_DESKTOPS bare openbox xfwm4 mutter kwin icewm fluxbox wine10)
+
+function(run_cases program)
+  cmake_parse_arguments(ARG "" "CASES;EXCEPT" "ON" ${ARGN})
+  foreach(desktop ${ARG_ON})
+    list(APPEND ${program}_ON_${desktop} "${ARG_CASES}")
+    set(${program}_ON_${desktop} "${${program}_ON_${desktop}}" PARENT_SCOPE)
+    if(ARG_EXCEPT)
+      list(APPEND ${program}_NOT_ON_${desktop} "${ARG_EXCEPT}")
+      set(${program}_NOT_ON_${desktop} "${${program}_NOT_ON_${desktop}}" PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+function(case_kind program kind filter)
+  list(APPEND ${program}_KINDS ${kind})
+  set(${program}_KINDS "${${program}_KINDS}" PARENT_SCOPE)
+  set(${program}_KIND_${kind} "${filter}" PARENT_SCOPE)
+endfunction()
+
+# The journeys: what a user does from start to end with real input, where the window manager
+# decides where the keys go and which window is on top. They run on every user's desktop.
+set(window_journeys "NotesDialogByMouse.*:*/Ending.*:FreshStarts.*:Activation.*:WindowManager.*")
+set(command_journeys "*")
+case_kind(e2e_test journeys "${window_journeys}")
+case_kind(e2e_commands_test journeys "${command_journeys}")
+run_cases(e2e_test ON ${USER_DESKTOPS} CASES "${window_journeys}")
+run_cases(e2e_commands_test ON ${USER_DESKTOPS} CASES "${command_journeys}")
+
+# Cases that read the X screen, and those that print times.
+case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
+case_kind(e2e_test timing "CoverWindowStart.*")
+
+# The pictures for docs/ come from the bare desktop, and so do the first start's times.
+run_cases(e2e_test ON bare CASES "OnScreen.*:HighDensity/*:CoverWindowStart.*:*LeftDrag*:StartMode.*")
+# The pointer and the keyboard where users are, under a window manager, which maps, frames, stacks
+# and focuses the windows itself and takes the moves that Wine hands it. The system menu's case
+# stays bare: openbox keeps Alt+Space for its own window menu.
+run_cases(e2e_test ON openbox CASES
+  "StartMode.*:*LeftDrag*:*Hint*:*TypedUmlauts*:*TabAndShiftTab*:*ContextMenuKeys*:OnScreen.CoverWindow*:OnScreen.CloseBox*:OnScreen.NotesDialog*:StartupError.*:CoverWindowStart.*")
+# The drag under xfwm4 too, the second one that takes moves.
+run_cases(e2e_test ON xfwm4 CASES "*LeftDrag*")
+# Wine 10 realises fonts its own way: the memo's and the buttons' fonts, at every density.
+run_cases(forms_test ON wine10 CASES "RealisedFonts.*:DensityChange.*")
+run_cases(e2e_test ON wine10 CASES "Densities/Scaling.*")
