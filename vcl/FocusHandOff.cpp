@@ -27,16 +27,16 @@ POINT FreeCorner() {
 }
 }  // namespace
 
-TFocusHandOff::TFocusHandOff(HWND applicationWindow) : applicationWindow_(applicationWindow) { current = this; }
+TFocusHandOff::TFocusHandOff(HWND applicationWindow) {
+  CreateOwnWindow({"TFocusHandOff"}, {.Style = WS_POPUP | WS_SYSMENU, .Parent = applicationWindow});
+  current = this;
+}
 
 TFocusHandOff::~TFocusHandOff() {
   if (current == this) current = nullptr;
 }
 
 void TFocusHandOff::Follow() {
-  // Made at the first activation: a window that exists from the start changes how icewm takes
-  // the program's first window.
-  if (!Window()) CreateOwnWindow({"TFocusHandOff"}, {.Style = WS_POPUP | WS_SYSMENU, .Parent = applicationWindow_});
   // Hidden first, so that the window manager takes it as newly shown.
   ShowWindow(Window(), SW_HIDE);
   const POINT place = FreeCorner();

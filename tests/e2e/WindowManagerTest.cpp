@@ -23,7 +23,7 @@ TEST_F(WindowManager, AltF4AfterTheRightPressHidesOnlyTheNotesDialogAndTheKeysGo
 
 TEST_F(WindowManager, CoverWindowStaysAboveAnotherProgramActivatedOverIt) {
   // Over the cover window's top left corner.
-  OtherProgram other("60x20+200+250");
+  OtherProgram other("400x300+200+250");
   ASSERT_TRUE(other.Activate());
   EXPECT_TRUE(PaintedOnScreen(cover, LightBlue, 0.99)) << "the other program's window lies over the cover window";
 

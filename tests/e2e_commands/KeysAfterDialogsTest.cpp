@@ -8,12 +8,12 @@ using namespace driver;
 namespace {
 class KeysAfterDialogs : public CommandsTest {
  protected:
-  // An xterm partly under the cover window, used last before the program: a window manager that
+  // A window partly under the cover window, used last before the program: a window manager that
   // looks for a window to focus when one of the program's goes, finds it first.
   void SetUp() override {
     CommandsTest::SetUp();
     if (HasFatalFailure()) return;
-    other = std::make_unique<OtherProgram>("60x20+200+250");
+    other = std::make_unique<OtherProgram>("400x300+200+250");
     ASSERT_TRUE(other->Activate());
     Click(OnMemo());
     ASSERT_TRUE(WaitUntil([&] { return WindowManagerActivates(cover); })) << "the program is not active again";

@@ -32,8 +32,8 @@ bool WindowManagerActivates(HWND window) {
 OtherProgram::OtherProgram(const std::string& place)
     : tag_("zorvandel-other-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount())) {
   const std::string pidFile = "/tmp/" + tag_ + ".pid";
-  if (!StartShellCommand("xterm -geometry " + place + " -title " + tag_ + " & echo $! > " + pidFile)) {
-    throw std::runtime_error("cannot start xterm");
+  if (!StartShellCommand("xev -geometry " + place + " -name " + tag_ + " >/dev/null & echo $! > " + pidFile)) {
+    throw std::runtime_error("cannot start xev");
   }
   const std::string idFile = "/tmp/" + tag_ + ".id";
   // Listed by the window manager once it manages the window.
@@ -41,7 +41,7 @@ OtherProgram::OtherProgram(const std::string& place)
         return RunShellCommand("xdotool search --onlyvisible --name '^" + tag_ + "$' | head -1 > " + idFile +
                                " && [ -s " + idFile + " ]");
       })) {
-    throw std::runtime_error("xterm did not appear");
+    throw std::runtime_error("xev's window did not appear");
   }
   std::ifstream(WindowsPath(idFile)) >> window_;
   DeleteFileA(WindowsPath(idFile).c_str());

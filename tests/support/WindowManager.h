@@ -15,9 +15,8 @@ unsigned long XWindowOf(HWND window);
 // the window is active.
 bool WindowManagerActivates(HWND window);
 
-// Another program's window, an xterm, at `place` (X's geometry, "WIDTHxHEIGHT+X+Y" in
-// characters and pixels): started by the constructor, which waits until it is on the screen,
-// and ended by the destructor.
+// Another program's window, xev's plain one, at `place` (X's geometry, "WIDTHxHEIGHT+X+Y"):
+// started by the constructor, which waits until it is on the screen, and ended by the destructor.
 class OtherProgram {
  public:
   explicit OtherProgram(const std::string& place);
