@@ -39,6 +39,9 @@ case_kind(e2e_test journeys "${window_journeys}")
 case_kind(e2e_commands_test journeys "${command_journeys}")
 run_cases(e2e_test ON ${USER_DESKTOPS} CASES "${window_journeys}")
 run_cases(e2e_commands_test ON ${USER_DESKTOPS} CASES "${command_journeys}")
+# Without a window manager nothing switches to another program's window when asked.
+run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWindow*")
+run_cases(e2e_commands_test ON bare CASES "KeysAfterDialogs.*" EXCEPT "KeysAfterDialogs.*")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
