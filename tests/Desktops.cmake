@@ -46,10 +46,13 @@ run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWi
 run_cases(e2e_commands_test ON bare CASES "KeysAfterDialogs.*" EXCEPT "KeysAfterDialogs.*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
-# Under openbox, with Wine 8 and Wine 10, the window manager leaves its focus on the cover window
-# when the program activates the notes dialog on the right press, so Alt+F4 there closes the cover
-# window and ends the program.
-run_cases(e2e_test ON openbox wine10 EXCEPT "NotesDialogByMouse.*")
+# With Wine 10 the window manager's focus after the right press has not been measured since the
+# program hands it on (vcl/FocusHandOff.h); with Wine 8 openbox now follows it.
+run_cases(e2e_test ON wine10 EXCEPT "NotesDialogByMouse.*")
+# xfwm4 keeps a transient window in its owner's layer: the cover window, owned by the application
+# window, a normal window that Wine maps 1x1 for the task list, goes below another program's
+# window that is activated over it.
+run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 # icewm does not give its focus to the cover window that the program activates at its start, so
 # the keys never reach it and every journey fails as it begins.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
