@@ -152,7 +152,7 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
   const std::uint64_t file = Exists(target) ? FileIndexOf(target) : 0;
 
   std::mt19937 random(20261216);
-  int complete = 0, torn = 0, tornWithoutCopy = 0;
+  int complete = 0, torn = 0, tornWithoutCopy = 0, leavingFiles = 0;
   for (int round = 0; round < Kills; ++round) {
     AnsiString name = saved;
     if (kill.situation == Situation::NewName) name = target = *folder / ("new" + std::to_string(round) + ".txt");
@@ -173,7 +173,11 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
       return bytes == old || bytes == AnsiString(size, 'A') || bytes == AnsiString(size, 'B');
     };
     bool copyBeside = false;
-    for (const auto& [entry, bytes] : Contents(*folder, known)) {
+    const auto now = Contents(*folder, known);
+    leavingFiles += std::any_of(now.begin(), now.end(), [&](const auto& entry) {
+      return !left.contains(entry.first) && entry.first.starts_with(target.substr(target.find_last_of('\\') + 1) + ".");
+    });
+    for (const auto& [entry, bytes] : now) {
       if (!entry.ends_with(".bak") || left.contains(entry)) continue;
       EXPECT_TRUE(isComplete(bytes)) << round << ": an incomplete copy " << entry;
       copyBeside = copyBeside || isComplete(bytes);
@@ -187,6 +191,7 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
     if (kill.situation == Situation::NewName) known[name.substr(name.find_last_of('\\') + 1)] = ReadBytes(name);
   }
 
+  if (kill.situation == Situation::NewName) target = saved;
   TestMemo memo;
   memo.Put("after");
   memo.lines.SaveToFile(saved);
@@ -208,7 +213,8 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
     EXPECT_EQ(tornWithoutCopy, 0);
   }
   std::cout << kill.label << ": " << Kills << " kills, " << complete << " complete, " << torn << " torn, "
-            << tornWithoutCopy << " torn without a copy, " << touched << " files touched that the save did not make\n";
+            << tornWithoutCopy << " torn without a copy, " << touched << " files touched that the save did not make; "
+            << leavingFiles << " kills left files of the save's own\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, KilledSave,
