@@ -43,15 +43,15 @@ union OneAceList {
 }  // namespace
 
 TFileStream::TFileStream(const AnsiString& fileName, unsigned mode) {
+  const DWORD share = (mode & fmShareDenyWrite) ? FILE_SHARE_READ : 0;
   if ((mode & 0x3) == fmOpenRead) {
-    const DWORD share = (mode & fmShareDenyWrite) ? FILE_SHARE_READ : 0;
     handle_ = FileHandle(
         CreateFileA(fileName.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle_.IsOpen()) Fail<EFOpenError>(Format(Messages::FileOpenError, fileName));
     return;
   }
   const AnsiString refusal = Format(Messages::FileCreateError, fileName);
-  handle_ = FileHandle(CreateFileA(fileName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+  handle_ = FileHandle(CreateFileA(fileName.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!handle_.IsOpen()) Fail<EFCreateError>(refusal);
   BY_HANDLE_FILE_INFORMATION info{};
