@@ -35,6 +35,7 @@ union UserOfToken {
   BYTE bytes[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
 };
 
+// Room for an access list of one entry for such a SID, aligned likewise.
 union OneAceList {
   ACL list;
   BYTE bytes[sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + SECURITY_MAX_SID_SIZE];
@@ -66,8 +67,9 @@ TFileStream TFileStream::CreatePrivate(const WideName& fileName) {
   UserOfToken user;
   DWORD size = 0;
   Check(GetTokenInformation(token, TokenUser, &user, sizeof user, &size));
-  // Writing alone: Wine turns a right to read into the group's right too. The owner keeps the
-  // right to change the list, and so to read the file, on Windows as on Linux.
+  // Writing alone, for the current user: Wine turns a user's right to read into the group's too,
+  // and deletes no file that no one may write. The owner keeps the right to change the list, and
+  // so to read the file, on Windows as on Linux.
   OneAceList access;
   SECURITY_DESCRIPTOR descriptor;
   Check(InitializeAcl(&access.list, sizeof access, ACL_REVISION) &&
