@@ -166,7 +166,7 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
       const FILETIME now = LastWriteOf(target);
       return folder->Entries().size() != known.size() + left.size() || CompareFileTime(&now, &written) != 0;
     };
-    // A save of 4 MiB takes some 60 ms here; the moment falls anywhere into one.
+    // A save of 4 MiB takes some 20 ms here; the moment falls anywhere into the first three.
     ASSERT_TRUE(child.KillWhile(saving, std::chrono::microseconds(16 * kill.textKiB + 200), random)) << round;
 
     const auto isComplete = [&](const AnsiString& bytes) {
@@ -188,7 +188,9 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
       ++torn;
       tornWithoutCopy += !copyBeside;
     }
-    if (kill.situation == Situation::NewName) known[name.substr(name.find_last_of('\\') + 1)] = ReadBytes(name);
+    if (kill.situation == Situation::NewName && Exists(name)) {
+      known[name.substr(name.find_last_of('\\') + 1)] = ReadBytes(name);
+    }
   }
 
   if (kill.situation == Situation::NewName) target = saved;
