@@ -170,7 +170,7 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
     ASSERT_TRUE(child.KillWhile(saving, std::chrono::microseconds(16 * kill.textKiB + 200), random)) << round;
 
     const auto isComplete = [&](const AnsiString& bytes) {
-      return bytes == old || bytes == AnsiString(size, 'A') || bytes == AnsiString(size, 'B');
+      return bytes == old || bytes == AnsiString(size, 'A') || bytes == AnsiString(size / 2, 'B');
     };
     bool copyBeside = false;
     const auto now = Contents(*folder, known);
