@@ -16,8 +16,8 @@
 // 5. The copy is deleted through its handle. It stays when the program is ended before, or when
 //    the old bytes could not be put back.
 //
-// An old text that cannot be read (2 GiB or more, or a failing read) can be neither copied nor put
-// back: then the file is rewritten as a plain write would.
+// An old text that cannot be read (2 GiB or more, a failing read, no memory to hold it) can be
+// neither copied nor put back: then the file is rewritten as a plain write would.
 #include "storage/SafeSave.h"
 
 #include <optional>
@@ -130,6 +130,8 @@ void SaveFileSafely(const AnsiString& fileName, const AnsiString& content) {
     old = target.ReadWhole();
   } catch (const EReadError&) {
     // Neither copied nor put back: written as a plain write would.
+  } catch (const EOutOfMemory&) {
+    // The same: a plain write needs no memory for it.
   }
   std::optional<Backup> backup;
   if (old) MakeBackup(backup, target, *old, content.size());

@@ -38,7 +38,6 @@ const Step StepCases[] = {
     {"load, the file's bytes", true, 2},
     {"load, the adjusted text", true, 3},
     {"save, fetching the memo text", false, 1},
-    {"save, the old text", false, 2},
 };
 
 class OutOfMemory : public testing::TestWithParam<Step> {};
@@ -73,5 +72,22 @@ TEST_P(OutOfMemory, RaisesAndLeavesMemoAndFileAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemory, testing::ValuesIn(StepCases), CaseName());
+
+// No memory to hold the old text, which a plain write does not need: the file is written as a
+// plain write would, without a copy beside it.
+TEST(OutOfMemoryForTheOldText, SaveWritesAsAPlainWriteWould) {
+  TestFolder folder;
+  TestMemo memo;
+  const AnsiString notes = folder / "notes.txt";
+  WriteBytes(notes, FileBytes);
+  memo.Put(AdjustedText);
+  {
+    const FailingAllocation failing(LargeBlock, 2);
+    memo.lines.SaveToFile(notes);
+    EXPECT_TRUE(failing.Happened());
+  }
+  EXPECT_EQ(ReadBytes(notes), AdjustedText);
+  EXPECT_EQ(folder.Entries(), std::vector<AnsiString>{"notes.txt"});
+}
 
 }  // namespace
