@@ -8,9 +8,10 @@
 //    refused just where creating the file would be, and no one reads or writes it meanwhile.
 // 2. Its old text is read whole.
 // 3. When the disk has room for the old text and for what the file grows by, the old text is
-//    copied beside the file that the target is (symbolic links followed): to a new file of a
-//    random token, "notes.txt.1A2B3C4D.zvtmp", made exclusively and readable by no one, then
-//    flushed and renamed through its handle to "notes.txt.1A2B3C4D.bak". A ".bak" is complete.
+//    copied beside the file that the target is (symbolic links followed): to a new file named
+//    with a random token, "notes.txt.1A2B3C4D.zvtmp", made exclusively and readable by no one,
+//    then flushed and renamed through its handle, never over another entry, to a free name such
+//    as "notes.txt.5E6F7A8B.bak". So a ".bak" is complete.
 // 4. The target is rewritten from its first byte, cut behind the text and flushed. A failed
 //    write puts the old bytes back, which fit in the blocks the file holds already.
 // 5. The copy is deleted through its handle. It stays when the program is ended before, or when
@@ -48,16 +49,32 @@ bool Fits(std::uint64_t freeBytes, std::uint64_t first, std::uint64_t second) {
   return freeBytes >= (blocks(first) + blocks(second) + 1) * Block;
 }
 
+// Calls `use` with drawn tokens until a name made with one is free: at most TokenTries times.
+template <typename Use>
+auto WithFreeToken(Use use) {
+  for (int tries = 1;; ++tries) {
+    try {
+      return use(DrawSaveToken());
+    } catch (const EOSError& error) {
+      const bool taken = error.SystemError == ERROR_FILE_EXISTS || error.SystemError == ERROR_ALREADY_EXISTS;
+      if (!taken || tries == TokenTries) throw;
+    }
+  }
+}
+
 // A complete copy of the old text beside the target while the target is rewritten; deleted with
 // the end of its scope unless kept.
 class Backup {
  public:
   // Writes the copy; EOSError or EWriteError when the folder or the disk takes none, the file that
   // was made then deleted again.
-  Backup(const WideName& target, const AnsiString& old) : file_(MakeFile(target, token_)) {
+  Backup(const WideName& target, const AnsiString& old)
+      : file_(WithFreeToken([&](const AnsiString& token) {
+          return std::optional(TFileStream::CreatePrivate(OwnName(target, token, L".zvtmp")));
+        })) {
     try {
       file_->WriteWhole(old);
-      file_->Rename(OwnName(target, token_, L".bak"));
+      WithFreeToken([&](const AnsiString& token) { file_->Rename(OwnName(target, token, L".bak")); });
     } catch (const Exception&) {
       Discard();
       throw;
@@ -72,17 +89,6 @@ class Backup {
   void Keep() { keep_ = true; }
 
  private:
-  static std::optional<TFileStream> MakeFile(const WideName& target, AnsiString& token) {
-    for (int tries = 1;; ++tries) {
-      token = DrawSaveToken();
-      try {
-        return TFileStream::CreatePrivate(OwnName(target, token, L".zvtmp"));
-      } catch (const EOSError& error) {
-        if (error.SystemError != ERROR_FILE_EXISTS || tries == TokenTries) throw;
-      }
-    }
-  }
-
   void Discard() {
     try {
       file_->DeleteOnClose();
@@ -92,7 +98,6 @@ class Backup {
     file_.reset();
   }
 
-  AnsiString token_;
   std::optional<TFileStream> file_;
   bool keep_ = false;
 };

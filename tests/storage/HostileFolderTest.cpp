@@ -7,21 +7,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cwchar>
+#include <algorithm>
 #include <string_view>
 
 #include "CaseName.h"
 #include "ScopedTransfer.h"
 #include "TestMemo.h"
 #include "UnixShell.h"
+#include "rtl/HexText.h"
 #include "storage/SafeSave.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace {
 
-// The first token a save draws: the hostile entries take its names.
-constexpr const char* TakenToken = "0000ABCD";
-constexpr const char* FreeToken = "0000ABCE";
+// The tokens a save draws here: 0000ABCD, 0000ABCE, 0000ABCF, ... The hostile entries take the
+// working name of the first and the finished name of the second.
+constexpr unsigned FirstToken = 0xABCD;
 
 // "ā", outside code page 1252, as the shell spells it in UTF-8.
 #define A_MACRON "$(printf '\\304\\201')"
@@ -34,13 +35,13 @@ struct Hostile {
 
 const Hostile HostileCases[] = {
     {"link named like the save's files",
-     "echo victim > victim.txt && ln -s victim.txt notes.txt.0000ABCD.zvtmp && ln -s victim.txt notes.txt.0000ABCD.bak",
+     "echo victim > victim.txt && ln -s victim.txt notes.txt.0000ABCD.zvtmp && ln -s victim.txt notes.txt.0000ABCE.bak",
      "./notes.txt"},
     {"another user's file of such a name",
-     "echo theirs > notes.txt.0000ABCD.zvtmp && echo theirs > notes.txt.0000ABCD.bak && "
-     "chown nobody notes.txt.0000ABCD.* && chmod 666 notes.txt.0000ABCD.*",
+     "echo theirs > notes.txt.0000ABCD.zvtmp && echo theirs > notes.txt.0000ABCE.bak && "
+     "chown nobody notes.txt.0000ABC* && chmod 666 notes.txt.0000ABC*",
      "./notes.txt"},
-    {"folder of such a name", "mkdir notes.txt.0000ABCD.zvtmp notes.txt.0000ABCD.bak", "./notes.txt"},
+    {"folder of such a name", "mkdir notes.txt.0000ABCD.zvtmp notes.txt.0000ABCE.bak", "./notes.txt"},
     {"name outside the code page behind a link",
      "mkdir data d" A_MACRON "ta && echo look-alike > data/notes.txt && mv notes.txt d" A_MACRON "ta/ && "
      "ln -s d" A_MACRON "ta/notes.txt notes.txt",
@@ -58,18 +59,21 @@ AnsiString Snapshot(const TestFolder& folder, const char* written) {
                       " && getfacl -p notes.txt && getfattr -d notes.txt");
 }
 
-// The save's draws of tokens until the end of the scope: the taken one first, then a free one.
+// The save's draws of tokens until the end of the scope: 0000ABCD and on.
 class ScopedTokens {
  public:
   ScopedTokens() {
     draws = 0;
-    DrawSaveToken = [] { return AnsiString(draws++ == 0 ? TakenToken : FreeToken); };
+    DrawSaveToken = [] { return HexText(FirstToken + draws++, 8); };
   }
   ScopedTokens(const ScopedTokens&) = delete;
   ScopedTokens& operator=(const ScopedTokens&) = delete;
   ~ScopedTokens() { DrawSaveToken = &RandomSaveToken; }
 
-  static inline int draws = 0;
+  // The token drawn last, which the copy's finished name has.
+  static AnsiString Last() { return HexText(FirstToken + draws - 1, 8); }
+
+  static inline unsigned draws = 0;
 };
 
 // Whether a copy of this save's own lay beside the file while the file was written.
@@ -79,8 +83,9 @@ BOOL WINAPI WriteSeeingCopies(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD 
   wchar_t name[1024];
   const DWORD length = GetFinalPathNameByHandleW(file, name, 1000, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   if (length > 0 && length < 1000 && std::wstring_view(name, length).ends_with(L"\\notes.txt")) {
-    // The name of the copy with the token drawn last.
-    wcscat(name, ScopedTokens::draws == 1 ? L".0000ABCD.bak" : L".0000ABCE.bak");
+    const AnsiString suffix = "." + ScopedTokens::Last() + ".bak";
+    std::copy(suffix.begin(), suffix.end(), name + length);
+    name[length + suffix.size()] = L'\0';
     copyWhileWriting = GetFileAttributesW(name) != INVALID_FILE_ATTRIBUTES;
   }
   return WriteFile(file, buffer, count, written, overlapped);
