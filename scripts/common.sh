@@ -23,8 +23,9 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-tools)
 # The second toolchain: clang, lld and LLVM's archiver, over the MinGW-w64 of BUILD_PACKAGES.
 CLANG_PACKAGES=(clang lld llvm)
-# locales: the Japanese locale that the code page 932 tests generate with localedef.
-TEST_PACKAGES=(googletest locales)
+# locales: the Japanese locale that the code page 932 tests generate with localedef; acl and attr:
+# access lists and extended attributes that the save tests give a file.
+TEST_PACKAGES=(googletest locales acl attr)
 WINE_PACKAGES=(wine wine64 fonts-wine)
 
 # Configures the Windows build with GCC and builds the given targets (all without arguments).
