@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "vcl/Barrier.h"
 #include "vcl/Monitors.h"
@@ -57,7 +58,7 @@ TForm& FormOf(TWinControl* control) {
 
 void TForm::CreateWindowHandle(HWND) {
   dpi_ = ScreenDpi();
-  font_.Reset(CreateFontFor(settings_.Font, dpi_));
+  font_ = std::make_unique<TGdiObject<HFONT>>(CreateFontFor(settings_.Font, dpi_));
   CreateOwnWindow({"TForm", CS_DBLCLKS}, {.Caption = settings_.Caption,
                                                  .Style = StyleOf(settings_),
                                                  .ExStyle = ExStyleOf(settings_),
@@ -138,7 +139,8 @@ POINT TForm::PlaceForShowing() {
 
 void TForm::DpiChanged(UINT dpi, const RECT& proposed) {
   dpi_ = dpi;
-  font_.Reset(CreateFontFor(settings_.Font, dpi));
+  // The controls paint with the old font until each has taken the new one.
+  const auto oldFont = std::exchange(font_, std::make_unique<TGdiObject<HFONT>>(CreateFontFor(settings_.Font, dpi)));
   for (TWinControl* control : Controls()) control->ChangeDpi(dpi);
   SetBounds(proposed);
 }

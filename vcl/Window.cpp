@@ -41,15 +41,27 @@ HWND TWindow::CreateOwnWindow(const TWindowClass& windowClass, const TWindowPara
 
 HWND TWindow::CreateSystemWindow(const char* className, const TWindowParams& params) {
   const HWND window = CreateWith(className, params, nullptr);
-  if (!Attach(window)) {
-    const DWORD error = GetLastError();
+  const DWORD error = Subclass(window);
+  if (error != ERROR_SUCCESS) {
     DestroyWindow(window);
     window_ = nullptr;
     throw OutOfMemoryError(error);
   }
-  defaultProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
   return window;
+}
+
+DWORD TWindow::Subclass(HWND window) {
+  if (!Attach(window)) return GetLastError();
+  // A control always has a procedure, so 0 means failure; the code is cleared first so that the
+  // one kept is this call's.
+  SetLastError(ERROR_SUCCESS);
+  const LONG_PTR controlProc = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+  if (!controlProc) {
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_INVALID_WINDOW_HANDLE;  // failed without saying why
+  }
+  defaultProc_ = reinterpret_cast<WNDPROC>(controlProc);
+  return ERROR_SUCCESS;
 }
 
 void TWindow::DestroyOwnWindow() {

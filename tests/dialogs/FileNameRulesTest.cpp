@@ -2,7 +2,9 @@
 // list and the name buffer handed to the platform, and where the dialog is placed.
 #include <gtest/gtest.h>
 
-#include "vcl/Dialogs.h"
+#include "vcl/FileNameBuffer.h"
+#include "vcl/FilterList.h"
+#include "vcl/InitialDir.h"
 #include "rtl/FileNames.h"
 #include "vcl/Placement.h"
 

@@ -1,4 +1,4 @@
-#include "vcl/TaskWindows.h"
+#include "vcl/TaskWindowsDisabled.h"
 
 TaskWindowsDisabled::TaskWindowsDisabled() : active_(GetActiveWindow()) {
   const DWORD thread = GetCurrentThreadId();
