@@ -2,27 +2,24 @@
 
 #include <windows.h>
 
-#include "rtl/HexText.h"
-
-namespace {
-// The system's own text for an error code, in the user's language, on one line; empty when the
-// system has none.
-AnsiString SystemErrorText(unsigned long code) {
-  char text[512];
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
-                     nullptr, code, 0, text, sizeof text, nullptr);
-  AnsiString result(text, length);
-  while (!result.empty() && static_cast<unsigned char>(result.back()) <= ' ') result.pop_back();
-  return result;
-}
-}  // namespace
-
 void ReportToDebugger(const Exception& error) {
-  AnsiString line = AnsiString(error.ClassName()) + ": " + error.Message + " [Systemfehler " +
-                    std::to_string(error.SystemError) + " (0x" + HexText(error.SystemError, 8) + ")";
-  const AnsiString systemText = error.SystemError != 0 ? SystemErrorText(error.SystemError) : AnsiString();
-  if (!systemText.empty()) line += ": " + systemText;
-  line += "]\n";
-  OutputDebugStringA(line.c_str());
+  // wsprintfA writes at most 1024 characters and needs no formatting engine in the program.
+  char line[1025];
+  const int length = wsprintfA(line, "%s: %.600s [Systemfehler %lu (0x%08lX)", error.ClassName(),
+                               error.Message.c_str(), error.SystemError, error.SystemError);
+  // The system's own text, in the user's language and on one line; none for code 0.
+  DWORD textLength = 0;
+  if (error.SystemError != 0) {
+    textLength = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                                nullptr, error.SystemError, 0, line + length + 2, sizeof line - length - 5, nullptr);
+  }
+  char* end = line + length;
+  if (textLength != 0) {
+    end[0] = ':';
+    end[1] = ' ';
+    end += 2 + textLength;
+    while (static_cast<unsigned char>(end[-1]) <= ' ') --end;  // the text's closing space or line break
+  }
+  lstrcpyA(end, "]\n");
+  OutputDebugStringA(line);
 }

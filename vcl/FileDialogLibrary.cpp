@@ -27,16 +27,20 @@ const LoadedLibrary& Library() {
   return library;
 }
 
-// The named function of comdlg32.dll.
-template <class Function>
-Function DialogFunction(const char* name) {
+// The named function of comdlg32.dll; ELibraryLoadError when it cannot be had.
+FARPROC LibraryFunction(const char* name) {
   const LoadedLibrary& library = Library();
   const FARPROC function = library.module ? GetProcAddress(library.module, name) : nullptr;
   if (!function) {
     throw ELibraryLoadError(Format(Messages::LibraryNotLoaded, LibraryName),
                             library.module ? GetLastError() : library.error);
   }
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(function));
+  return function;
+}
+
+template <class Function>
+Function DialogFunction(const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(LibraryFunction(name)));
 }
 
 // A dialog that returned without a name was cancelled, unless the library has an error code for it.

@@ -182,12 +182,15 @@ void TForm::FocusFirstOrLastControl() {
 }
 
 void TForm::SelectNext(TWinControl* from, bool forward) {
+  // By TabOrder; those of equal order as created. A form has a handful of controls: each goes
+  // in behind the last one not after it.
   std::vector<TWinControl*> order;
   for (TWinControl* control : Controls()) {
-    if (control->TabStop) order.push_back(control);
+    if (!control->TabStop) continue;
+    const auto after = std::ranges::find_if(order, [&](TWinControl* c) { return c->TabOrder > control->TabOrder; });
+    order.insert(after, control);
   }
   if (order.empty()) return;
-  std::ranges::stable_sort(order, {}, &TWinControl::TabOrder);
   const auto at = std::ranges::find(order, from);
   const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(order.size());
   const std::ptrdiff_t index = at == order.end() ? 0 : (at - order.begin() + (forward ? 1 : count - 1)) % count;
