@@ -9,7 +9,6 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-pictures=()
 for size in 16 20 24 32 40 48 64 256; do
   frame=$(((size + 8) / 16))
   left=$((size * 9 / 48))
@@ -21,13 +20,23 @@ for size in 16 20 24 32 40 48 64 256; do
     -fill '#B3CCE6' -draw "rectangle $frame,$((2 * frame)) $((size - 1 - frame)),$((size - 1 - frame))" \
     -fill '#283C5A' -draw "$(line 14 17)" -draw "$(line 23 23)" -draw "$(line 31 12)" \
     -type Palette -strip -define png:exclude-chunks=date,time "$work/$size.png"
-  pictures+=("$work/$size.png")
 done
 # ImageMagick writes the bitmaps; the icon file is then put together from them and the PNG files.
 convert "$work"/{16,20,24,32}.png "$work/bitmaps.ico"
 python3 - "$work" "$ROOT/app/Zorvandel.ico" <<'PYTHON'
-import struct, sys
+import struct, sys, zlib
 work, target = sys.argv[1], sys.argv[2]
+
+# The picture with an alpha value for each palette colour, all opaque: Wine swaps red and blue in
+# an icon's PNG picture without alpha values.
+def with_opaque_alpha(png):
+    at = png.index(b"PLTE") - 4
+    length = struct.unpack_from(">I", png, at)[0]
+    end = at + 12 + length
+    alpha = b"\xff" * (length // 3)
+    chunk = struct.pack(">I", len(alpha)) + b"tRNS" + alpha + struct.pack(">I", zlib.crc32(b"tRNS" + alpha))
+    return png[:end] + chunk + png[end:]
+
 bitmaps = open(f"{work}/bitmaps.ico", "rb").read()
 count = struct.unpack_from("<H", bitmaps, 4)[0]
 frames = []  # (size, entry without its offset, data)
@@ -36,7 +45,7 @@ for i in range(count):
     length, offset = struct.unpack_from("<II", entry, 8)
     frames.append((entry[0], entry[:12], bitmaps[offset:offset + length]))
 for size in (40, 48, 64, 256):
-    data = open(f"{work}/{size}.png", "rb").read()
+    data = with_opaque_alpha(open(f"{work}/{size}.png", "rb").read())
     frames.append((size, struct.pack("<BBBBHHI", size % 256, size % 256, 0, 0, 1, 32, len(data)), data))
 offset = 6 + 16 * len(frames)
 header, body = struct.pack("<HHH", 0, 1, len(frames)), b""

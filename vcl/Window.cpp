@@ -43,6 +43,7 @@ HWND TWindow::CreateSystemWindow(const char* className, const TWindowParams& par
   const HWND window = CreateWith(className, params, nullptr);
   const DWORD error = Subclass(window);
   if (error != ERROR_SUCCESS) {
+    RemovePropA(window, ObjectProperty);
     DestroyWindow(window);
     window_ = nullptr;
     throw OutOfMemoryError(error);
@@ -51,14 +52,15 @@ HWND TWindow::CreateSystemWindow(const char* className, const TWindowParams& par
 }
 
 DWORD TWindow::Subclass(HWND window) {
-  if (!Attach(window)) return GetLastError();
-  // A control always has a procedure, so 0 means failure; the code is cleared first so that the
-  // one kept is this call's.
+  // Either call may fail without an error code: a stale one is cleared first, and a failure
+  // without one counts as lack of memory. A control always has a procedure, so 0 from the
+  // subclassing is a failure.
   SetLastError(ERROR_SUCCESS);
-  const LONG_PTR controlProc = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+  const LONG_PTR controlProc =
+      Attach(window) ? SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)) : 0;
   if (!controlProc) {
     const DWORD error = GetLastError();
-    return error != ERROR_SUCCESS ? error : ERROR_INVALID_WINDOW_HANDLE;  // failed without saying why
+    return error != ERROR_SUCCESS ? error : ERROR_NOT_ENOUGH_MEMORY;
   }
   defaultProc_ = reinterpret_cast<WNDPROC>(controlProc);
   return ERROR_SUCCESS;

@@ -67,6 +67,7 @@ SeenDialog NotesDialogShown::Run(TOpenDialog& dialog, const Answer& answer, bool
   try {
     result = dialog.Execute();
   } catch (const EFileDialogError& error) {
+    result = false;
     dialogError = error.SystemError;
   }
   returned = true;

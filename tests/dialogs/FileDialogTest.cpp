@@ -116,6 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
                               FNERR_BUFFERTOOSMALL}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// A dialog that the platform refuses before it shows: the error names the dialog's own code.
+TEST(FileDialogFailure, RaisesWithTheDialogsOwnErrorCode) {
+  for (const auto run : {&RunOpenFileDialog, &RunSaveFileDialog}) {
+    OPENFILENAMEA settings{};  // no structure size
+    try {
+      run(settings);
+      ADD_FAILURE() << "no error";
+    } catch (const EFileDialogError& error) {
+      EXPECT_EQ(error.Message, "Der Dateidialog ist fehlgeschlagen. Code: 0001 (hexadezimal).");
+      EXPECT_EQ(error.SystemError, static_cast<unsigned long>(CDERR_STRUCTSIZE));
+    }
+  }
+}
+
 TEST_F(NotesDialogShown, EachComponentProposesOnlyTheNameConfirmedInIt) {
   NotesFolder folder;
   bool result = false;

@@ -86,6 +86,7 @@ TEST_F(FailedFileDialog, ShowsTheErrorBoxAndKeepsTheNotesDialog) {
   EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), "Der Dateiname ist zu lang.");
   EXPECT_TRUE(IsVisible(notes));
 
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; })) << "error box not active";
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitUntil([&] { return ErrorBox() == nullptr; }));
   EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active again";
