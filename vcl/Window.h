@@ -1,8 +1,9 @@
 // The one link from a window handle to its object and the one window procedure of the library.
 // A window of the library's own classes is linked at WM_NCCREATE and sees every message from
-// there on; what comes before it (WM_GETMINMAXINFO, for a window with a sizing frame) goes to
-// DefWindowProcA. A system control (EDIT, BUTTON) is linked and subclassed right after creation.
-// Every message enters through the exception barrier and reaches HandleMessage.
+// there on; what comes before it (WM_GETMINMAXINFO, for an overlapped window or one with a
+// sizing frame) goes to DefWindowProcA. A system control (EDIT, BUTTON) is linked and subclassed
+// right after creation. Every message enters through the exception barrier and reaches
+// HandleMessage.
 #pragma once
 #include <windows.h>
 
