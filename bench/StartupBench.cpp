@@ -30,9 +30,8 @@ bool WindowWithEditShows(DWORD processId) {
 double StartUntilShown(const std::string& exe) {
   const driver::RunningProgram program(exe);
   bool shown = false;
-  while (!(shown = WindowWithEditShows(program.Id())) && Clock::now() - program.StartTime() < std::chrono::seconds(10)) {
-    Sleep(1);
-  }
+  const auto deadline = program.StartTime() + std::chrono::seconds(10);
+  while (!(shown = WindowWithEditShows(program.Id())) && Clock::now() < deadline) Sleep(1);
   const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - program.StartTime()).count();
   return shown ? elapsed : -1;
 }

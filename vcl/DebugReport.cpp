@@ -8,10 +8,12 @@ void ReportToDebugger(const Exception& error) {
   const int length = wsprintfA(line, "%s: %.600s [Systemfehler %lu (0x%08lX)", error.ClassName(),
                                error.Message.c_str(), error.SystemError, error.SystemError);
   // The system's own text, in the user's language and on one line; none for code 0.
+  constexpr DWORD flags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
   DWORD textLength = 0;
   if (error.SystemError != 0) {
-    textLength = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
-                                nullptr, error.SystemError, 0, line + length + 2, sizeof line - length - 5, nullptr);
+    // Behind ": ", leaving room for "]\n" and the NUL.
+    textLength = FormatMessageA(flags, nullptr, error.SystemError, 0, line + length + 2, sizeof line - length - 5,
+                                nullptr);
   }
   char* end = line + length;
   if (textLength != 0) {
