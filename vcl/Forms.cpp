@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "vcl/Barrier.h"
 #include "vcl/FocusHandOff.h"
@@ -58,7 +59,7 @@ TForm& FormOf(TWinControl* control) {
 
 void TForm::CreateWindowHandle(HWND) {
   dpi_ = ScreenDpi();
-  font_.Reset(CreateFontFor(settings_.Font, dpi_));
+  font_ = std::make_unique<TGdiObject<HFONT>>(CreateFontFor(settings_.Font, dpi_));
   CreateOwnWindow({"TForm", CS_DBLCLKS}, {.Caption = settings_.Caption,
                                                  .Style = StyleOf(settings_),
                                                  .ExStyle = ExStyleOf(settings_),
@@ -143,7 +144,8 @@ POINT TForm::PlaceForShowing() {
 
 void TForm::DpiChanged(UINT dpi, const RECT& proposed) {
   dpi_ = dpi;
-  font_.Reset(CreateFontFor(settings_.Font, dpi));
+  // The controls paint with the old font until each has taken the new one.
+  const auto oldFont = std::exchange(font_, std::make_unique<TGdiObject<HFONT>>(CreateFontFor(settings_.Font, dpi)));
   for (TWinControl* control : Controls()) control->ChangeDpi(dpi);
   SetBounds(proposed);
 }
@@ -185,12 +187,15 @@ void TForm::FocusFirstOrLastControl() {
 }
 
 void TForm::SelectNext(TWinControl* from, bool forward) {
+  // By TabOrder; those of equal order as created. A form has a handful of controls: each goes
+  // in behind the last one not after it.
   std::vector<TWinControl*> order;
   for (TWinControl* control : Controls()) {
-    if (control->TabStop) order.push_back(control);
+    if (!control->TabStop) continue;
+    const auto after = std::ranges::find_if(order, [&](TWinControl* c) { return c->TabOrder > control->TabOrder; });
+    order.insert(after, control);
   }
   if (order.empty()) return;
-  std::ranges::stable_sort(order, {}, &TWinControl::TabOrder);
   const auto at = std::ranges::find(order, from);
   const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(order.size());
   const std::ptrdiff_t index = at == order.end() ? 0 : (at - order.begin() + (forward ? 1 : count - 1)) % count;

@@ -108,7 +108,28 @@ struct IconGroup {
 };
 #pragma pack(pop)
 
-TEST_F(Executable, IconComesInEverySizeTheLargestAsPng) {
+// The colour the system draws at three quarters of the width and height (inside the panel, below
+// its lines) of an icon made from one stored picture.
+COLORREF PanelColourOf(const std::string& picture, int size) {
+  const HICON icon = CreateIconFromResourceEx(reinterpret_cast<PBYTE>(const_cast<char*>(picture.data())),
+                                              static_cast<DWORD>(picture.size()), TRUE, 0x00030000, size, size, 0);
+  if (!icon) return CLR_INVALID;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  const COLORREF colour = GetPixel(memory, size * 3 / 4, size * 3 / 4);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  DestroyIcon(icon);
+  return colour;
+}
+
+// Up to 32 pixels 16-colour bitmaps, which every part of Windows reads; the larger sizes PNG.
+TEST_F(Executable, IconComesInEverySizeTheLargerOnesAsPng) {
   const std::string group = Resource(RT_GROUP_ICON, "MAINICON");
   ASSERT_GE(group.size(), sizeof(IconGroup));
   const auto* icons = reinterpret_cast<const IconGroup*>(group.data());
@@ -117,8 +138,9 @@ TEST_F(Executable, IconComesInEverySizeTheLargestAsPng) {
     const IconEntry& entry = icons->entries[i];
     const int size = entry.width ? entry.width : 256;
     sizes.insert(size);
-    const bool png = Resource(RT_ICON, MAKEINTRESOURCEA(entry.id)).rfind("\x89PNG", 0) == 0;
-    EXPECT_EQ(png, size == 256) << size;
+    const std::string picture = Resource(RT_ICON, MAKEINTRESOURCEA(entry.id));
+    EXPECT_EQ(picture.rfind("\x89PNG", 0) == 0, size >= 40) << size;
+    EXPECT_EQ(PanelColourOf(picture, size), RGB(0xB3, 0xCC, 0xE6)) << size << ": not the panel's light blue";
   }
   EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
 }
