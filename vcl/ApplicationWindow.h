@@ -4,7 +4,7 @@
 // while the program is inactive or minimised.
 #pragma once
 #include "rtl/SysUtils.h"
-#include "vcl/Hints.h"
+#include "vcl/HintController.h"
 #include "vcl/TopMostBand.h"
 #include "vcl/Window.h"
 

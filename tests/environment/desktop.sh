@@ -2,7 +2,7 @@
 # A desktop for the tests: an X display with a Wine prefix and a persistent Wine server of its
 # own, optionally a window manager on it, optionally several monitors.
 #
-#   desktop.sh STATE start NAME [--window-manager WM] [--monitors "WxH+X+Y ..."]
+#   desktop.sh STATE start NAME [--window-manager WM] [--monitors "WxH+X+Y ..."] [--all-wine-fonts]
 #   desktop.sh STATE stop NAME
 #   desktop.sh STATE stop-all
 #
@@ -35,12 +35,13 @@ stop_desktop() {
 }
 
 start_desktop() {
-  local name="$1" window_manager="" monitors=""
+  local name="$1" window_manager="" monitors="" fonts=""
   shift
   while [ $# -gt 0 ]; do
     case "$1" in
       --window-manager) window_manager="$2"; shift 2 ;;
       --monitors) monitors="$2"; shift 2 ;;
+      --all-wine-fonts) fonts="$1"; shift ;;
       *) echo "desktop.sh: unknown option $1" >&2; return 2 ;;
     esac
   done
@@ -68,7 +69,7 @@ DESKTOP_SOCKET='$socket'
 END
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1 || true
-  ensure_wineprefix --no-crash-dialog
+  ensure_wineprefix --no-crash-dialog $fonts
   # The test programs' windows are left unmanaged, so that hiding one does not wait for a window
   # manager. Zorvandel.exe stays managed as on a desktop, with Wine drawing the frames when no
   # window manager does.

@@ -1,4 +1,4 @@
-#include "vcl/Hints.h"
+#include "vcl/HintController.h"
 
 #include "vcl/Controls.h"
 
