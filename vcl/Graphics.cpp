@@ -15,7 +15,8 @@ HFONT CreateFontAt(const char* name, int height, BYTE precision, BYTE pitchAndFa
 }
 
 // Whether the face the system chose for `font` has the height asked for: a negative height is
-// that of the characters, a positive one that of the cell.
+// that of the characters, a positive one that of the cell. A font that cannot be measured counts
+// as having it: it stays as chosen.
 bool HasHeight(HFONT font, int height) {
   const HDC dc = GetDC(nullptr);
   const HGDIOBJ old = SelectObject(dc, font);
