@@ -115,7 +115,12 @@ std::vector<BYTE> AlphaOf(HICON icon, int size) {
   ICONINFO info{};
   if (!GetIconInfo(icon, &info)) return {};
   BITMAPINFO format{};
-  format.bmiHeader = {sizeof format.bmiHeader, size, -size, 1, 32, BI_RGB};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = size;
+  format.bmiHeader.biHeight = -size;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
   std::vector<RGBQUAD> pixels(size * size);
   const HDC dc = GetDC(nullptr);
   const int rows = info.hbmColor ? GetDIBits(dc, info.hbmColor, 0, size, pixels.data(), &format, DIB_RGB_COLORS) : 0;
