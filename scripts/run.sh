@@ -23,6 +23,7 @@ processes_running() {
   done
   return 0
 }
+
 mode="${1:-}"
 case "$mode" in
   "" | --install) ;;
