@@ -67,7 +67,6 @@ void THintController::Interrupt() {
 
 void THintController::Cancel() {
   HideHint();
-  window_.StopTimer(ReturnTimer);
   control_ = nullptr;
   state_ = State::Idle;
 }
@@ -75,7 +74,8 @@ void THintController::Cancel() {
 // The system reports a pointer that comes back onto a window only as a move, and a pointer that
 // left for another program's window and returns to the very pixel where it left has not moved
 // as far as the system knows: no move arrives. So once it has left a control with a hint, the
-// pointer's place is looked at until it is on such a control again, which counts as its arrival.
+// pointer's place is looked at until it is on such a control again, which counts as its arrival;
+// also while the program is inactive, when the pointer is most likely on another program.
 void THintController::WatchForReturn() { window_.StartTimer(ReturnTimer, ReturnPollPeriod); }
 
 void THintController::CheckReturn() {
