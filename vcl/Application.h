@@ -8,7 +8,7 @@
 
 #include "vcl/ApplicationWindow.h"
 #include "vcl/Forms.h"
-#include "vcl/Hints.h"
+#include "vcl/HintController.h"
 
 class TApplication : public TComponent {
  public:

@@ -24,8 +24,19 @@ DWORD StyleOf(const TFormSettings& settings) {
   return style;
 }
 
+// Wine asks the X window manager to frame a captioned window and names the caption buttons it
+// wants in _MOTIF_WM_HINTS; openbox ignores that hint's leaving out of minimise and maximise and
+// draws both on every normal window. A layered window is one that Wine draws its frame for itself,
+// as Windows would, with the buttons of the window's styles, under every window manager. Opaque,
+// it looks like any other window on Windows too.
+bool DrawsItsOwnFrame(const TFormSettings& settings) {
+  return settings.BorderStyle == bsSizeable &&
+         (settings.BorderIcons & (biMinimize | biMaximize)) != (biMinimize | biMaximize);
+}
+
 DWORD ExStyleOf(const TFormSettings& settings) {
-  return settings.BorderStyle == bsSizeToolWin ? WS_EX_TOOLWINDOW : WS_EX_WINDOWEDGE;
+  if (settings.BorderStyle == bsSizeToolWin) return WS_EX_TOOLWINDOW;
+  return DrawsItsOwnFrame(settings) ? WS_EX_WINDOWEDGE | WS_EX_LAYERED : WS_EX_WINDOWEDGE;
 }
 }  // namespace
 
@@ -65,6 +76,9 @@ void TForm::CreateWindowHandle(HWND) {
                                                  .ExStyle = ExStyleOf(settings_),
                                                  .Bounds = ScaledRect(settings_.Bounds, dpi_),
                                                  .Parent = ownerWindow_});
+  if ((ExStyleOf(settings_) & WS_EX_LAYERED) && !SetLayeredWindowAttributes(Window(), 0, 255, LWA_ALPHA)) {
+    throw OutOfMemoryError(GetLastError());
+  }
 }
 
 void TForm::AfterConstruction() {
