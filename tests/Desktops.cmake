@@ -51,9 +51,6 @@ run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWi
 run_cases(e2e_commands_test ON bare CASES "KeysAfterDialogs.*" EXCEPT "KeysAfterDialogs.*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
-# With Wine 10 the window manager's focus after the right press has not been measured since the
-# program hands it on (vcl/FocusHandOff.h); with Wine 8 openbox now follows it.
-run_cases(e2e_test ON wine10 EXCEPT "NotesDialogByMouse.*")
 # xfwm4 keeps a transient window in its owner's layer: the cover window, owned by the application
 # window, a normal window that Wine maps 1x1 for the task list, goes below another program's
 # window that is activated over it.
@@ -62,9 +59,14 @@ run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 # the keys never reach it and every journey fails as it begins.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
-# Under mutter a second save, in a program of its own after a first one, finds the notes dialog
-# below the cover window after the right press (each of these passes alone).
-run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*/new_name_with_extension:*/SaveCommand.*/existing_file_replaced")
+# Under mutter a save after the other commands, each in a program of its own, finds the notes
+# dialog below the cover window after the right press: two of the three saves in each run, not
+# always the same two (each passes alone).
+run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*")
+# Under kwin the right press that starts the switch to another program showed no notes dialog (in
+# one of two runs), and the error box of a failed file dialog did not go when answered (its one run).
+run_cases(e2e_test ON kwin EXCEPT "Activation.*")
+run_cases(e2e_commands_test ON kwin EXCEPT "FailedFileDialog.*")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
