@@ -58,8 +58,17 @@ run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
 # Under mutter a second save, in a program of its own after a first one, finds the notes dialog
-# below the cover window after the right press (each of these passes alone).
-run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*/new_name_with_extension:*/SaveCommand.*/existing_file_replaced")
+# below the cover window after the right press (each of these passes alone); the save and open by
+# keyboard did so once in two runs.
+run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*/new_name_with_extension:*/SaveCommand.*/existing_file_replaced:KeysAfterDialogs.SaveAndOpen*")
+# openbox focuses a newly shown window of the program only when its focus is on one of the
+# program's windows or the user has not typed for half a second: when the open dialog goes after
+# its Enter, openbox's focus falls back to another program's window that was used before, and the
+# error box that comes right after it then gets no focus about half of the time.
+run_cases(e2e_commands_test ON openbox EXCEPT "KeysAfterDialogs.ErrorBox*")
+# Not yet run with Wine 10: the window manager's focus around the program's own windows.
+run_cases(e2e_test ON wine10 EXCEPT "WindowManager.*")
+run_cases(e2e_commands_test ON wine10 EXCEPT "KeysAfterDialogs.*")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
