@@ -5,6 +5,7 @@
 #include <random>
 
 #include "storage/LineBreaks.h"
+#include "tests/fixtures/CodePage932LeadBytes.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ AnsiString RandomBytes() {
     std::memcpy(&text[at], &bits, 8);
   }
   return text;
-}
-
-LeadByteTable CodePage932LeadBytes() {
-  LeadByteTable table{};
-  for (int byte = 0x81; byte <= 0x9F; ++byte) table[byte] = true;
-  for (int byte = 0xE0; byte <= 0xFC; ++byte) table[byte] = true;
-  return table;
 }
 
 const AnsiString& Input(int kind) {

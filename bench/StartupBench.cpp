@@ -10,52 +10,29 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/RunningProgram.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Search {
-  DWORD processId;
-  bool found;
-};
-
-BOOL CALLBACK CheckWindow(HWND window, LPARAM lParam) {
-  auto& search = *reinterpret_cast<Search*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search.processId || !IsWindowVisible(window)) return TRUE;
-  const HWND edit = FindWindowExA(window, nullptr, "EDIT", nullptr);
-  search.found = edit && IsWindowVisible(edit);
-  return !search.found;
-}
-
 bool WindowWithEditShows(DWORD processId) {
-  Search search{processId, false};
-  EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (HWND window : driver::TopLevelWindows(processId)) {
+    const HWND edit = FindWindowExA(window, nullptr, "EDIT", nullptr);
+    if (IsWindowVisible(window) && edit && IsWindowVisible(edit)) return true;
+  }
+  return false;
 }
 
 // Milliseconds from CreateProcess until the program's window with its edit control shows; the
 // program is ended afterwards. Negative when it did not show within ten seconds.
 double StartUntilShown(const std::string& exe) {
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  std::string commandLine = "\"" + exe + "\"";
-  const auto start = Clock::now();
-  if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    return -1;
-  }
+  const driver::RunningProgram program(exe);
   bool shown = false;
-  while (!(shown = WindowWithEditShows(process.dwProcessId)) && Clock::now() - start < std::chrono::seconds(10)) {
-    Sleep(1);
-  }
-  const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  TerminateProcess(process.hProcess, 0);
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
+  const auto deadline = program.StartTime() + std::chrono::seconds(10);
+  while (!(shown = WindowWithEditShows(program.Id())) && Clock::now() < deadline) Sleep(1);
+  const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - program.StartTime()).count();
   return shown ? elapsed : -1;
 }
 

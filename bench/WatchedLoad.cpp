@@ -5,27 +5,24 @@
 
 #include <chrono>
 
+#include "tests/support/ProgramWindows.h"
+#include "tests/support/RunningProgram.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Search {
-  DWORD processId;
+// The process's top-level window that holds an edit control, and that control.
+struct WindowWithEdit {
   HWND window = nullptr;
   HWND edit = nullptr;
 };
 
-BOOL CALLBACK CheckWindow(HWND window, LPARAM lParam) {
-  auto& search = *reinterpret_cast<Search*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search.processId) return TRUE;
-  if (const HWND edit = FindWindowExA(window, nullptr, "EDIT", nullptr)) {
-    search.window = window;
-    search.edit = edit;
-    return FALSE;
+WindowWithEdit FindWindowWithEdit(DWORD processId) {
+  for (HWND window : driver::TopLevelWindows(processId)) {
+    if (const HWND edit = FindWindowExA(window, nullptr, "EDIT", nullptr)) return {window, edit};
   }
-  return TRUE;
+  return {};
 }
 
 // Everything the process wrote to the pipe until it ended.
@@ -61,9 +58,9 @@ WatchedLoad WatchLoad(std::string commandLine, std::size_t length, int limitSeco
     CloseHandle(readEnd);
     return seen;
   }
-  Search search{process.dwProcessId};
+  WindowWithEdit search;
   while (!seen.complete && Clock::now() < deadline) {
-    if (!search.edit) EnumWindows(&CheckWindow, reinterpret_cast<LPARAM>(&search));
+    if (!search.edit) search = FindWindowWithEdit(process.dwProcessId);
     DWORD_PTR held = 0;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     // Answered only once the program handles messages again, which it does after a load.
@@ -87,8 +84,7 @@ WatchedLoad WatchLoad(std::string commandLine, std::size_t length, int limitSeco
     seen.editWidth = client.right;
     seen.windowWidth = outer.right - outer.left;
   }
-  TerminateProcess(process.hProcess, 0);
-  WaitForSingleObject(process.hProcess, 10000);
+  driver::EndProcess(process.hProcess);
   seen.report = ReadAll(readEnd);
   CloseHandle(readEnd);
   CloseHandle(process.hProcess);

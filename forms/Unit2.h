@@ -1,8 +1,9 @@
 // The notes dialog: two buttons that save the memo's text to a file and load one into it.
 #pragma once
 #include "vcl/Buttons.h"
-#include "vcl/Dialogs.h"
 #include "vcl/Forms.h"
+#include "vcl/OpenDialog.h"
+#include "vcl/SaveDialog.h"
 
 class TForm2 : public TForm {
  public:

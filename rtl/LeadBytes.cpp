@@ -15,9 +15,10 @@ LeadByteTable ReadSystemLeadBytes() {
   return table;
 }
 
-// Settled while the program starts, before any file is read.
-const LeadByteTable systemLeadBytes = ReadSystemLeadBytes();
-
 }  // namespace
 
-const LeadByteTable& SystemLeadBytes() { return systemLeadBytes; }
+// Read on the first call, which may come from another unit's static initialiser.
+const LeadByteTable& SystemLeadBytes() {
+  static const LeadByteTable systemLeadBytes = ReadSystemLeadBytes();
+  return systemLeadBytes;
+}

@@ -23,8 +23,9 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-win32 mingw-w64-tools)
 # The second toolchain: clang, lld and LLVM's archiver, over the MinGW-w64 of BUILD_PACKAGES.
 CLANG_PACKAGES=(clang lld llvm)
-# locales: the Japanese locale that the code page 932 tests generate with localedef.
-TEST_PACKAGES=(googletest locales)
+# locales: the Japanese locale that the code page 932 tests generate with localedef; acl and attr:
+# access lists and extended attributes that the save tests give a file.
+TEST_PACKAGES=(googletest locales acl attr)
 WINE_PACKAGES=(wine wine64 fonts-wine)
 
 # Configures the Windows build with GCC and builds the given targets (all without arguments).
@@ -41,29 +42,40 @@ export WINEPREFIX="${WINEPREFIX:-$ROOT/build/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
-# Debian's Wine does not look into the folder of fonts-wine: without links to its fonts in the
-# prefix, Tahoma ("MS Shell Dlg", the status-bar font of hints) and Marlett (the symbols of caption
-# buttons) come out as Liberation Sans, and caption buttons show letters.
+# What each Wine does with fonts-wine (/usr/share/wine/fonts): Debian 12's Wine 8 does not look
+# into that folder, so without links to its fonts in the prefix Tahoma ("MS Shell Dlg", the
+# status-bar font of hints) and Marlett (the symbols of caption buttons) come out as Liberation
+# Sans and caption buttons show letters. Debian 13's Wine 10 reads that folder by itself, whatever
+# the prefix holds, its bitmap "MS Sans Serif" included.
 # With --no-crash-dialog (test prefixes) a crash ends the program at once with its address on
 # the standard error, instead of waiting behind Wine's crash dialog.
 WINE_FONTS=/usr/share/wine/fonts
+# With --all-wine-fonts every font of fonts-wine is linked, as Wine 10 sees them.
 ensure_wineprefix() {
+  local crash_dialog=yes fonts="" option
+  for option in "$@"; do
+    case "$option" in
+      --no-crash-dialog) crash_dialog=no ;;
+      --all-wine-fonts) fonts=all ;;
+    esac
+  done
   [ -f "$WINEPREFIX/system.reg" ] || wine cmd /c exit </dev/null >/dev/null 2>&1
-  link_wine_fonts
-  if [ "${1:-}" = --no-crash-dialog ]; then
+  link_wine_fonts $fonts
+  if [ $crash_dialog = no ]; then
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
   fi
 }
 
 # Links the fonts of fonts-wine into the prefix's windows/Fonts, beside any font already there.
-# Its "MS Sans Serif" (ms_sans_serif.ttf, sse*.fon) stays out: a bitmap face whose characters end
-# at 16 pixels, where the memo asks for 24 and Windows' own face has them; without it the memo
-# keeps a scalable face at its size.
+# Its "MS Sans Serif" (ms_sans_serif.ttf, sse*.fon) stays out unless `all` is given: a bitmap face
+# whose characters end at 16 pixels, where the memo asks for 24 and Windows' own face has them.
+# Wine 8 then realises the name in a scalable face; Wine 10, which finds the bitmap face by
+# itself, gets a scalable one only because the library asks again where the size differs.
 link_wine_fonts() {
   local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
   mkdir -p "$fonts"
   for font in "$WINE_FONTS"/*; do
-    case "${font##*/}" in ms_sans_serif.ttf | sse*.fon) continue ;; esac
+    case "${1:-}:${font##*/}" in :ms_sans_serif.ttf | :sse*.fon) continue ;; esac
     [ -e "$fonts/${font##*/}" ] || ln -s "$font" "$fonts/${font##*/}"
   done
 }

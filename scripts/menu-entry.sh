@@ -3,7 +3,7 @@
 DATA_HOME="${XDG_DATA_HOME:-$HOME/.local/share}"
 MENU_ENTRY="$DATA_HOME/applications/zorvandel.desktop"
 ICON_THEME="$DATA_HOME/icons/hicolor"
-ICON_SIZES=(16 24 32 48 64 256)  # the pictures that app/Zorvandel.ico holds at these sizes
+ICON_SIZES=(16 32 48 256)  # the pictures that app/Zorvandel.ico holds at these sizes
 
 # Writes the entry that starts `exe` with Wine in `prefix`, from the program's folder, and the
 # icon at each size taken from the .ico as it is drawn there; the entry must pass
@@ -14,7 +14,7 @@ install_menu_entry() {
     frame=$(identify -format '%p %w\n' "$ROOT/app/Zorvandel.ico" | awk -v s="$size" '$2 == s { print $1; exit }')
     [ -n "$frame" ] || { echo "app/Zorvandel.ico holds no ${size}x${size} picture" >&2; return 1; }
     mkdir -p "$ICON_THEME/${size}x${size}/apps"
-    convert "$ROOT/app/Zorvandel.ico[$frame]" "png:$ICON_THEME/${size}x${size}/apps/zorvandel.png"
+    convert "$ROOT/app/Zorvandel.ico[$frame]" "PNG32:$ICON_THEME/${size}x${size}/apps/zorvandel.png"
   done
   mkdir -p "${MENU_ENTRY%/*}"
   cat >"$MENU_ENTRY" <<ENTRY
@@ -36,11 +36,10 @@ ENTRY
   refresh_menu_caches
 }
 
-# Removes the entry and the icons that install_menu_entry wrote.
+# Removes the entry and the icons that install_menu_entry wrote, at every size, also those that an
+# earlier version installed at sizes that the icon no longer holds.
 uninstall_menu_entry() {
-  local size
-  rm -f "$MENU_ENTRY"
-  for size in "${ICON_SIZES[@]}"; do rm -f "$ICON_THEME/${size}x${size}/apps/zorvandel.png"; done
+  rm -f "$MENU_ENTRY" "$ICON_THEME"/*/apps/zorvandel.png
   refresh_menu_caches
 }
 

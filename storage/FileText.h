@@ -14,5 +14,5 @@ enum class FileComparison { Same, Different, Unknown };
 
 // Reads `size` bytes from the stream's position, piece by piece, and compares their adjusted form
 // with `text`; stops at the first difference, so no second copy of the text is made. Unknown
-// when a read delivers fewer bytes than asked.
+// when a read delivers fewer bytes than asked; EReadError when one fails.
 FileComparison CompareAdjusted(TFileStream& stream, std::int64_t size, std::string_view text);

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The memo's text length is an int: files from this size on cannot be loaded.
-constexpr std::int64_t TooLargeFileSize = std::int64_t{1} << 31;
-
 class UpdateScope {
  public:
   explicit UpdateScope(TMemoStrings& strings) : strings_(strings) { strings_.BeginUpdate(); }

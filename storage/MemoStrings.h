@@ -26,7 +26,8 @@ class TMemoStrings {
   // Writes the text, byte for byte. A save that fails leaves the file as it was.
   void SaveToFile(const AnsiString& fileName);
   // Reads the file as the new text, with every line break made CR LF. When the memo holds that
-  // text already, it stays as it is, undo included.
+  // text already, it stays as it is, undo included. EReadError when a read fails, the memo then
+  // as it was.
   void LoadFromFile(const AnsiString& fileName);
 
  private:

@@ -21,6 +21,3 @@ inline constexpr const char* StreamWriteError = "Stream-Write-Fehler";
 inline constexpr const char* SystemError = "Systemfehler. Code: %s (hexadezimal).";
 inline constexpr const char* MemoCapacityExceeded = "Text \xFC" "berschreitet Memo-Kapazit\xE4t";
 }  // namespace Messages
-
-// The error of a system call that has just failed: GetLastError, read before anything else runs.
-EOSError LastSystemError();

@@ -6,12 +6,15 @@
 #   case_kind(PROGRAM KIND FILTER)
 #
 # FILTER is a GoogleTest filter of positive patterns ("Suite.*:*Drag*"). A program's cases that
-# no run_cases names run on the bare desktop. A case named for a desktop but excepted there runs
-# nowhere on it.
+# no run_cases names for a user's desktop run on the bare desktop; those named for a second-Wine
+# desktop run there in addition. A case named for a desktop but excepted there runs nowhere on it.
 
 # Every test desktop that a user's session stands for: none, the window managers people run, and
 # Debian 13's Wine 10 under openbox.
 set(USER_DESKTOPS bare openbox xfwm4 mutter kwin icewm fluxbox wine10)
+# The desktops of another Wine, or of Wine with other fonts, that repeat cases which also run on a
+# desktop of Debian 12's Wine: Wine 10, and Wine 8 with every font of fonts-wine in its prefix.
+set(SECOND_WINE_DESKTOPS wine10 wine-fonts)
 
 function(run_cases program)
   cmake_parse_arguments(ARG "" "CASES;EXCEPT" "ON" ${ARGN})
@@ -40,6 +43,8 @@ set(command_journeys "*")
 case_kind(e2e_test journeys "${window_journeys}")
 case_kind(e2e_commands_test journeys "${command_journeys}")
 run_cases(e2e_test ON ${USER_DESKTOPS} CASES "${window_journeys}")
+# The notes dialog's caption buttons, as each window manager draws them.
+run_cases(e2e_test ON openbox xfwm4 mutter kwin icewm fluxbox CASES "NotesDialogCaption.*")
 run_cases(e2e_commands_test ON ${USER_DESKTOPS} CASES "${command_journeys}")
 # Without a window manager nothing switches to another program's window when asked.
 run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWindow*")
@@ -83,9 +88,7 @@ run_cases(e2e_test ON openbox CASES
   "StartMode.*:*LeftDrag*:*Hint*:*TypedUmlauts*:*TabAndShiftTab*:*ContextMenuKeys*:OnScreen.CoverWindow*:OnScreen.CloseBox*:OnScreen.NotesDialog*:StartupError.*:CoverWindowStart.*")
 # The drag under xfwm4 too, the second one that takes moves.
 run_cases(e2e_test ON xfwm4 CASES "*LeftDrag*")
-# Wine 10 realises fonts its own way: the memo's and the buttons' fonts, at every density. It
-# takes the bitmap "MS Sans Serif" of fonts-wine, whose characters end at 16 pixels where the memo
-# asks for 24, so the memo's font cases stay out of it until the fonts are asked for differently.
-run_cases(forms_test ON wine10 CASES "RealisedFonts.*:DensityChange.*" EXCEPT "RealisedFonts.*")
-run_cases(e2e_test ON wine10 CASES "Densities/Scaling.*"
-  EXCEPT "Densities/Scaling.CoverWindowAndMemoFontScale*/dpi120:Densities/Scaling.CoverWindowAndMemoFontScale*/dpi192")
+# The realised fonts and the densities where Wine finds its own bitmap "MS Sans Serif": with Wine 10,
+# which reads the fonts of fonts-wine by itself, and with Wine 8 given all of them in its prefix.
+run_cases(forms_test ON ${SECOND_WINE_DESKTOPS} CASES "RealisedFonts.*:DensityChange.*")
+run_cases(e2e_test ON ${SECOND_WINE_DESKTOPS} CASES "Densities/Scaling.*")

@@ -1,8 +1,9 @@
 #include "vcl/Application.h"
 
 #include "vcl/Barrier.h"
+#include "vcl/DebugReport.h"
 #include "vcl/ErrorText.h"
-#include "vcl/TaskWindows.h"
+#include "vcl/TaskWindowsDisabled.h"
 #include "vcl/Title.h"
 
 TApplication* Application = nullptr;
@@ -114,6 +115,7 @@ void TApplication::HandleException(std::exception_ptr error) {
 }
 
 void TApplication::ShowException(const Exception& error) {
+  ReportToDebugger(error);
   MessageBox(ErrorBoxText(error.Message), title_, MB_ICONERROR | MB_OK);
 }
 

@@ -8,7 +8,7 @@
 
 #include "vcl/ApplicationWindow.h"
 #include "vcl/Forms.h"
-#include "vcl/Hints.h"
+#include "vcl/HintController.h"
 
 class TApplication : public TComponent {
  public:
@@ -30,14 +30,17 @@ class TApplication : public TComponent {
   HWND Handle() const { return window_.Window(); }
 
  private:
-  THintController hints_;  // first: the hint pauses below refer into it
+  // Declared before window_: the application window's message handling cancels the hint, so the
+  // controller is made before that window and destroyed after it.
+  THintController hints_;
 
  public:
   int& HintHidePause = hints_.HidePause;
   int& HintPause = hints_.Pause;
 
   // The error box: an error that escapes an event handler, shown with the title as caption
-  // (nothing for EAbort), after the mouse capture is cancelled.
+  // (nothing for EAbort), after the mouse capture is cancelled, and written to the debugger's
+  // output with its cause.
   void HandleException(std::exception_ptr error);
   void ShowException(const Exception& error);
   // A message box owned by the application window, with the program's windows disabled meanwhile.

@@ -7,7 +7,7 @@
 
 #include "rtl/SysUtils.h"
 #include "vcl/FocusHandOff.h"
-#include "vcl/Hints.h"
+#include "vcl/HintController.h"
 #include "vcl/TopMostBand.h"
 #include "vcl/Window.h"
 

@@ -11,8 +11,9 @@ AnsiString ErrorBoxText(const AnsiString& message) {
 
 AnsiString StartupErrorText(const AnsiString& className, const AnsiString& moduleName, const void* address,
                             const AnsiString& message) {
-  const AnsiString head = "Exception " + className + " in Modul " + moduleName + " bei " +
-                         HexText(reinterpret_cast<std::uintptr_t>(address), 16) + ".\n";
-  const bool fullStop = !message.empty() && message.back() != '.';
-  return head + message + (fullStop ? "." : "");
+  AnsiString text = "Exception ";
+  text.append(className).append(" in Modul ").append(moduleName).append(" bei ");
+  text.append(HexText(reinterpret_cast<std::uintptr_t>(address), 16)).append(".\n").append(message);
+  if (!message.empty() && message.back() != '.') text += '.';
+  return text;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "vcl/Barrier.h"
 #include "vcl/FocusHandOff.h"
@@ -23,8 +24,19 @@ DWORD StyleOf(const TFormSettings& settings) {
   return style;
 }
 
+// Wine asks the X window manager to frame a captioned window and names the caption buttons it
+// wants in _MOTIF_WM_HINTS; openbox ignores that hint's leaving out of minimise and maximise and
+// draws both on every normal window. A layered window is one that Wine draws its frame for itself,
+// as Windows would, with the buttons of the window's styles, under every window manager. Opaque,
+// it looks like any other window on Windows too.
+bool DrawsItsOwnFrame(const TFormSettings& settings) {
+  return settings.BorderStyle == bsSizeable &&
+         (settings.BorderIcons & (biMinimize | biMaximize)) != (biMinimize | biMaximize);
+}
+
 DWORD ExStyleOf(const TFormSettings& settings) {
-  return settings.BorderStyle == bsSizeToolWin ? WS_EX_TOOLWINDOW : WS_EX_WINDOWEDGE;
+  if (settings.BorderStyle == bsSizeToolWin) return WS_EX_TOOLWINDOW;
+  return DrawsItsOwnFrame(settings) ? WS_EX_WINDOWEDGE | WS_EX_LAYERED : WS_EX_WINDOWEDGE;
 }
 }  // namespace
 
@@ -58,12 +70,15 @@ TForm& FormOf(TWinControl* control) {
 
 void TForm::CreateWindowHandle(HWND) {
   dpi_ = ScreenDpi();
-  font_.Reset(CreateFontFor(settings_.Font, dpi_));
+  font_ = std::make_unique<TGdiObject<HFONT>>(CreateFontFor(settings_.Font, dpi_));
   CreateOwnWindow({"TForm", CS_DBLCLKS}, {.Caption = settings_.Caption,
                                                  .Style = StyleOf(settings_),
                                                  .ExStyle = ExStyleOf(settings_),
                                                  .Bounds = ScaledRect(settings_.Bounds, dpi_),
                                                  .Parent = ownerWindow_});
+  if ((ExStyleOf(settings_) & WS_EX_LAYERED) && !SetLayeredWindowAttributes(Window(), 0, 255, LWA_ALPHA)) {
+    throw OutOfMemoryError(GetLastError());
+  }
 }
 
 void TForm::AfterConstruction() {
@@ -145,7 +160,8 @@ POINT TForm::PlaceForShowing() {
 
 void TForm::DpiChanged(UINT dpi, const RECT& proposed) {
   dpi_ = dpi;
-  font_.Reset(CreateFontFor(settings_.Font, dpi));
+  // The controls paint with the old font until each has taken the new one.
+  const auto oldFont = std::exchange(font_, std::make_unique<TGdiObject<HFONT>>(CreateFontFor(settings_.Font, dpi)));
   for (TWinControl* control : Controls()) control->ChangeDpi(dpi);
   SetBounds(proposed);
 }
@@ -187,12 +203,15 @@ void TForm::FocusFirstOrLastControl() {
 }
 
 void TForm::SelectNext(TWinControl* from, bool forward) {
+  // By TabOrder; those of equal order as created. A form has a handful of controls: each goes
+  // in behind the last one not after it.
   std::vector<TWinControl*> order;
   for (TWinControl* control : Controls()) {
-    if (control->TabStop) order.push_back(control);
+    if (!control->TabStop) continue;
+    const auto after = std::ranges::find_if(order, [&](TWinControl* c) { return c->TabOrder > control->TabOrder; });
+    order.insert(after, control);
   }
   if (order.empty()) return;
-  std::ranges::stable_sort(order, {}, &TWinControl::TabOrder);
   const auto at = std::ranges::find(order, from);
   const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(order.size());
   const std::ptrdiff_t index = at == order.end() ? 0 : (at - order.begin() + (forward ? 1 : count - 1)) % count;

@@ -1,6 +1,7 @@
 // Top-level windows made from a form description.
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "vcl/Controls.h"
 #include "vcl/Graphics.h"
@@ -31,7 +32,7 @@ class TForm : public TWinControl {
   void Hide();
   void Close();  // hides the form; for the main form it runs what SetCloseEndsProgram gave
   bool Visible() const;
-  HFONT Font() const { return font_; }
+  HFONT Font() const { return font_ ? static_cast<HFONT>(*font_) : nullptr; }
   // Pixels per inch of the monitor that the window is on.
   UINT Dpi() const { return dpi_; }
 
@@ -68,7 +69,8 @@ class TForm : public TWinControl {
   HWND ownerWindow_ = nullptr;
   std::function<void()> endProgram_;
   TGdiObject<HBRUSH> brush_;
-  TGdiObject<HFONT> font_;
+  // Replaced as a whole on a density change, so that the old font outlives its last user.
+  std::unique_ptr<TGdiObject<HFONT>> font_;
   UINT dpi_ = DesignDpi;
   bool shownBefore_ = false;
   HWND lastFocused_ = nullptr;

@@ -12,8 +12,10 @@ struct TFontSettings {
 };
 
 COLORREF ColorToRGB(TColor color);
+// Both raise EOutOfMemory with the system's code when the object cannot be made.
 HBRUSH CreateColorBrush(TColor color);
-// The font at `dpi` pixels per inch; DEFAULT_CHARSET, no style.
+// The font at `dpi` pixels per inch, DEFAULT_CHARSET, no style: in the named face where the system
+// has it at that size, else in the system's scalable sans serif.
 HFONT CreateFontFor(const TFontSettings& font, UINT dpi);
 
 // Owns one GDI object (a brush, a font) and deletes it when it goes.

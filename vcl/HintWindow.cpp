@@ -11,7 +11,9 @@ constexpr int Margin = 2;  // design pixels
 
 HFONT CreateStatusFont(UINT dpi) {
   const NONCLIENTMETRICSW metrics = NonClientMetricsAt(dpi);
-  return CreateFontIndirectW(&metrics.lfStatusFont);
+  const HFONT font = CreateFontIndirectW(&metrics.lfStatusFont);
+  if (!font) throw OutOfMemoryError(GetLastError());
+  return font;
 }
 
 // Distance from the pointer's hot spot to the bottom of the pointer's picture.
@@ -79,10 +81,11 @@ void THintWindow::Paint() {
   GetClientRect(Window(), &area);
   const int margin = Scaled(Margin, fontDpi_);
   InflateRect(&area, -margin, -margin);
-  SelectObject(dc, font_);
+  const HGDIOBJ oldFont = SelectObject(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));
   DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &area, TextFormat | DT_WORDBREAK);
+  SelectObject(dc, oldFont);
   EndPaint(Window(), &paint);
 }
 

@@ -5,8 +5,8 @@
 
 int RunProgram(void (*mainRoutine)()) {
   int exitCode = 0;
-  new TApplication;
   try {
+    new TApplication;
     mainRoutine();
   } catch (...) {
     ForCurrentException(ShowStartupError);

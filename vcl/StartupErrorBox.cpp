@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "vcl/DebugReport.h"
 #include "vcl/ErrorText.h"
 
 namespace {
@@ -17,6 +18,7 @@ AnsiString ModuleNameAt(const void* address) {
 }  // namespace
 
 void ShowStartupError(const Exception& error) {
+  ReportToDebugger(error);
   const AnsiString text = StartupErrorText(error.ClassName(), ModuleNameAt(error.ExceptAddr), error.ExceptAddr,
                                            error.Message);
   MessageBoxA(nullptr, text.c_str(), "Anwendungsfehler", MB_TASKMODAL | MB_ICONERROR | MB_OK);

@@ -3,5 +3,6 @@
 #pragma once
 #include "rtl/SysUtils.h"
 
-// The error's class, module, address and message, with no owner window.
+// The error's class, module, address and message, with no owner window; also written to the
+// debugger's output with its cause.
 void ShowStartupError(const Exception& error);

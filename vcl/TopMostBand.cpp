@@ -1,5 +1,9 @@
 #include "vcl/TopMostBand.h"
 
+#include <utility>
+
+#include "rtl/SysUtils.h"
+
 namespace {
 constexpr UINT KeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
@@ -24,13 +28,19 @@ TopMostBand::~TopMostBand() {
 // in the band. A hidden window at the top of the normal band gives them a place below the band.
 void TopMostBand::RaiseFloor() {
   if (!floor_) floor_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  if (!floor_) throw OutOfMemoryError(GetLastError());
   SetWindowPos(floor_, HWND_TOP, 0, 0, 0, 0, KeepPlace);
 }
 
 void TopMostBand::TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope) {
-  if (level_++ > 0) return;
-  taken_ = TopMostWindows(applicationWindow, mainWindow, scope);
-  if (!taken_.empty()) RaiseFloor();
+  if (level_ > 0) {
+    ++level_;
+    return;
+  }
+  std::vector<HWND> windows = TopMostWindows(applicationWindow, mainWindow, scope);
+  if (!windows.empty()) RaiseFloor();  // without a floor nothing is taken out
+  taken_ = std::move(windows);
+  level_ = 1;
   // Bottom first: each lands on top of the normal band, so their order among themselves stays.
   for (auto window = taken_.rbegin(); window != taken_.rend(); ++window) {
     SetWindowPos(*window, HWND_NOTOPMOST, 0, 0, 0, 0, KeepPlace);

@@ -19,6 +19,8 @@ class TopMostBand {
   TopMostBand(const TopMostBand&) = delete;
   TopMostBand& operator=(const TopMostBand&) = delete;
 
+  // EOutOfMemory, with the system's error code, when the hidden floor window that the take-out
+  // needs cannot be made; nothing is taken out then.
   void TakeOut(HWND applicationWindow, HWND mainWindow, Scope scope);
   void PutBack();
 

@@ -41,15 +41,29 @@ HWND TWindow::CreateOwnWindow(const TWindowClass& windowClass, const TWindowPara
 
 HWND TWindow::CreateSystemWindow(const char* className, const TWindowParams& params) {
   const HWND window = CreateWith(className, params, nullptr);
-  if (!Attach(window)) {
-    const DWORD error = GetLastError();
+  const DWORD error = Subclass(window);
+  if (error != ERROR_SUCCESS) {
+    RemovePropA(window, ObjectProperty);
     DestroyWindow(window);
     window_ = nullptr;
     throw OutOfMemoryError(error);
   }
-  defaultProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
   return window;
+}
+
+DWORD TWindow::Subclass(HWND window) {
+  // Either call may fail without an error code: a stale one is cleared first, and a failure
+  // without one counts as lack of memory. A control always has a procedure, so 0 from the
+  // subclassing is a failure.
+  SetLastError(ERROR_SUCCESS);
+  const LONG_PTR controlProc =
+      Attach(window) ? SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)) : 0;
+  if (!controlProc) {
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_NOT_ENOUGH_MEMORY;
+  }
+  defaultProc_ = reinterpret_cast<WNDPROC>(controlProc);
+  return ERROR_SUCCESS;
 }
 
 void TWindow::DestroyOwnWindow() {

@@ -1,7 +1,9 @@
 // The one link from a window handle to its object and the one window procedure of the library.
-// A window of the library's own classes is linked at WM_NCCREATE, so it sees every message of
-// its creation; a system control (EDIT, BUTTON) is linked and subclassed right after creation.
-// Every message enters through the exception barrier and reaches HandleMessage.
+// A window of the library's own classes is linked at WM_NCCREATE and sees every message from
+// there on; what comes before it (WM_GETMINMAXINFO, for an overlapped window or one with a
+// sizing frame) goes to DefWindowProcA. A system control (EDIT, BUTTON) is linked and subclassed
+// right after creation. Every message enters through the exception barrier and reaches
+// HandleMessage.
 #pragma once
 #include <windows.h>
 
@@ -48,6 +50,9 @@ class TWindow : public TComponent {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   // Links the window to this object; false, with the system's error code, when it cannot.
   bool Attach(HWND window);
+  // Links a system control to this object and puts WindowProc in front of the control's own
+  // procedure; the system's error code when it cannot, else ERROR_SUCCESS.
+  DWORD Subclass(HWND window);
 
   HWND window_ = nullptr;
   WNDPROC defaultProc_ = DefWindowProcA;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/Paths.h"
 
@@ -108,7 +110,33 @@ struct IconGroup {
 };
 #pragma pack(pop)
 
-TEST_F(Executable, IconComesInEverySizeTheLargestAsPng) {
+// The alpha values of an icon's colour picture, row by row from the top.
+std::vector<BYTE> AlphaOf(HICON icon, int size) {
+  ICONINFO info{};
+  if (!GetIconInfo(icon, &info)) return {};
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof format.bmiHeader;
+  format.bmiHeader.biWidth = size;
+  format.bmiHeader.biHeight = -size;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  std::vector<RGBQUAD> pixels(size * size);
+  const HDC dc = GetDC(nullptr);
+  const int rows = info.hbmColor ? GetDIBits(dc, info.hbmColor, 0, size, pixels.data(), &format, DIB_RGB_COLORS) : 0;
+  ReleaseDC(nullptr, dc);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  std::vector<BYTE> alpha;
+  if (rows == size) {
+    for (const RGBQUAD& pixel : pixels) alpha.push_back(pixel.rgbReserved);
+  }
+  return alpha;
+}
+
+// Each size a 32-bit picture of a shape on a transparent margin, its edges smoothed in the alpha
+// channel, each compressed as PNG.
+TEST_F(Executable, IconComesInEverySizeAsAShapeWithAnAlphaChannelStoredAsPng) {
   const std::string group = Resource(RT_GROUP_ICON, "MAINICON");
   ASSERT_GE(group.size(), sizeof(IconGroup));
   const auto* icons = reinterpret_cast<const IconGroup*>(group.data());
@@ -116,11 +144,25 @@ TEST_F(Executable, IconComesInEverySizeTheLargestAsPng) {
   for (int i = 0; i < icons->count; ++i) {
     const IconEntry& entry = icons->entries[i];
     const int size = entry.width ? entry.width : 256;
+    SCOPED_TRACE(size);
     sizes.insert(size);
-    const bool png = Resource(RT_ICON, MAKEINTRESOURCEA(entry.id)).rfind("\x89PNG", 0) == 0;
-    EXPECT_EQ(png, size == 256) << size;
+    EXPECT_EQ(entry.bitCount, 32);
+    std::string picture = Resource(RT_ICON, MAKEINTRESOURCEA(entry.id));
+    EXPECT_EQ(picture.rfind("\x89PNG", 0), 0u);
+
+    const HICON icon = CreateIconFromResourceEx(reinterpret_cast<BYTE*>(picture.data()),
+                                                static_cast<DWORD>(picture.size()), TRUE, 0x00030000, size, size,
+                                                LR_DEFAULTCOLOR);
+    ASSERT_NE(icon, nullptr) << GetLastError();
+    const std::vector<BYTE> alpha = AlphaOf(icon, size);
+    DestroyIcon(icon);
+    ASSERT_EQ(alpha.size(), static_cast<size_t>(size * size));
+    for (const int corner : {0, size - 1, size * (size - 1), size * size - 1}) EXPECT_EQ(alpha[corner], 0) << corner;
+    EXPECT_EQ(alpha[size * size / 2 + size / 2], 255) << "the middle is not opaque";
+    const auto partial = std::count_if(alpha.begin(), alpha.end(), [](BYTE a) { return a != 0 && a != 255; });
+    EXPECT_GT(partial, 0) << "no smoothed edge: the alpha channel is a mere mask";
   }
-  EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
+  EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 256}));
 }
 
 TEST(ExecutableHeader, HasNoTimeStampAndNoDebugDirectory) {

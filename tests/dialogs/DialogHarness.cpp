@@ -63,8 +63,15 @@ SeenDialog NotesDialogShown::Run(TOpenDialog& dialog, const Answer& answer, bool
       PostMessageA(found, WM_COMMAND, IDCANCEL, 0);
     }
   });
-  result = dialog.Execute();
+  unsigned long dialogError = 0;
+  try {
+    result = dialog.Execute();
+  } catch (const EFileDialogError& error) {
+    result = false;
+    dialogError = error.SystemError;
+  }
   returned = true;
   watcher.join();
+  seen.dialogError = dialogError;
   return seen;
 }

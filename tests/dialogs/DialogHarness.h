@@ -6,7 +6,8 @@
 
 #include "tests/fixtures/InProcessProgram.h"
 
-// What a file dialog and the program's windows looked like while the dialog was up.
+// What a file dialog and the program's windows looked like while the dialog was up, and how
+// Execute ended.
 struct SeenDialog {
   bool appeared = false;
   HWND owner = nullptr;
@@ -21,6 +22,7 @@ struct SeenDialog {
   std::vector<std::string> listed;  // sorted
   bool coverEnabled = true, notesEnabled = true, applicationEnabled = true;
   bool coverTopMost = true, notesTopMost = true;
+  unsigned long dialogError = 0;  // the code of the EFileDialogError that Execute raised, if any
 };
 
 // How the watcher ends the dialog: confirm the name typed into the file-name field, or cancel.
@@ -33,7 +35,8 @@ class NotesDialogShown : public InProcessProgram {
  protected:
   void SetUp() override;
 
-  // Runs `dialog.Execute()` on this thread while the watcher records and answers the dialog.
+  // Runs `dialog.Execute()` on this thread while the watcher records and answers the dialog; an
+  // EFileDialogError from it is kept in the result.
   SeenDialog Run(TOpenDialog& dialog, const Answer& answer, bool& result);
   // Sets what the command handlers set, with `folder` as the initial folder.
   static void Configure(TOpenDialog& dialog, const AnsiString& folder);

@@ -1,6 +1,7 @@
 // The real platform file dialogs run by TOpenDialog and TSaveDialog: what they are handed, where
 // they appear, what they list, and what the program's windows do meanwhile and afterwards.
 #include <gtest/gtest.h>
+#include <cderr.h>
 
 #include "tests/dialogs/DialogHarness.h"
 #include "tests/fixtures/TestFolder.h"
@@ -59,6 +60,7 @@ struct Outcome {
   Answer answer;
   bool result;
   const char* fileName;  // relative to the folder; nullptr: unchanged
+  unsigned long dialogError = 0;  // of the EFileDialogError raised; 0: none
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.label; }
@@ -93,6 +95,7 @@ TEST_P(Outcomes, WindowsAreDisabledAndBelowWhileUpAndRestoredAfterwards) {
   EXPECT_EQ(GetActiveWindow(), NotesDialog());
 
   EXPECT_EQ(result, GetParam().result);
+  EXPECT_EQ(seen.dialogError, GetParam().dialogError);
   if (GetParam().fileName) {
     EXPECT_EQ(dialog.FileName, folder / GetParam().fileName);
     EXPECT_EQ(dialog.FilterIndex, 1);
@@ -109,8 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Outcome{"other_extension", {true, "notiz.md"}, true, "notiz.md"},
                       Outcome{"upper_case_extension", {true, "NOTIZ.TXT"}, true, "NOTIZ.TXT"},
                       Outcome{"cancelled", {false, ""}, false, nullptr},
-                      Outcome{"name_too_long_for_the_buffer", {true, "<too long>"}, false, nullptr}),
+                      Outcome{"name_too_long_for_the_buffer", {true, "<too long>"}, false, nullptr,
+                              FNERR_BUFFERTOOSMALL}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A dialog that the platform refuses before it shows: the error names the dialog's own code.
+TEST(FileDialogFailure, RaisesWithTheDialogsOwnErrorCode) {
+  for (const auto run : {&RunOpenFileDialog, &RunSaveFileDialog}) {
+    OPENFILENAMEA settings{};  // no structure size
+    try {
+      run(settings);
+      ADD_FAILURE() << "no error";
+    } catch (const EFileDialogError& error) {
+      EXPECT_EQ(error.Message, "Der Dateidialog ist fehlgeschlagen. Code: 0001 (hexadezimal).");
+      EXPECT_EQ(error.SystemError, static_cast<unsigned long>(CDERR_STRUCTSIZE));
+    }
+  }
+}
 
 TEST_F(NotesDialogShown, EachComponentProposesOnlyTheNameConfirmedInIt) {
   NotesFolder folder;

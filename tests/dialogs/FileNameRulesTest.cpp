@@ -2,21 +2,15 @@
 // list and the name buffer handed to the platform, and where the dialog is placed.
 #include <gtest/gtest.h>
 
-#include "vcl/Dialogs.h"
+#include "vcl/FileNameBuffer.h"
+#include "vcl/FilterList.h"
+#include "vcl/OpenDialog.h"
 #include "rtl/FileNames.h"
+#include "tests/fixtures/CodePage932LeadBytes.h"
 #include "vcl/Placement.h"
 
 namespace {
 using namespace std::string_literals;
-
-// Code page 932's lead bytes: 0x81-0x9F and 0xE0-0xFC. "\x95\x5C" is one character whose
-// trail byte is the backslash's code.
-LeadByteTable JapaneseLeadBytes() {
-  LeadByteTable table{};
-  for (int b = 0x81; b <= 0x9F; ++b) table[b] = true;
-  for (int b = 0xE0; b <= 0xFC; ++b) table[b] = true;
-  return table;
-}
 
 struct PathCase {
   const char* name;
@@ -37,8 +31,9 @@ TEST(ExtractFilePath, KeepsEverythingUpToTheLastBackslashOrColon) {
   for (const auto& c : cases) EXPECT_EQ(ExtractFilePath(c.name, NoLeadBytes), c.folder) << c.name;
 }
 
+// "\x95\x5C" is one character of code page 932 whose trail byte is the backslash's code.
 TEST(ExtractFilePath, TrailByteWithTheBackslashCodeIsNoDelimiter) {
-  EXPECT_EQ(ExtractFilePath("C:\\a\\\x95\x5C.exe", JapaneseLeadBytes()), "C:\\a\\");
+  EXPECT_EQ(ExtractFilePath("C:\\a\\\x95\x5C.exe", CodePage932LeadBytes()), "C:\\a\\");
   EXPECT_EQ(ExtractFilePath("C:\\a\\\x95\x5C.exe", NoLeadBytes), "C:\\a\\\x95\\");
 }
 

@@ -10,8 +10,6 @@
 using namespace driver;
 
 namespace {
-const char DesktopKey[] = "Control Panel\\Desktop";
-const char DensityValue[] = "LogPixels";
 
 // Sizes worked out by hand from the 96-dpi design: the cover window 734x375, the notes dialog
 // 196x89, its buttons 75x25 at (8,16) and (96,16), the memo font 24 pixels high; each times
@@ -47,36 +45,9 @@ int MemoLineHeight(HWND memo) {
   return static_cast<short>(HIWORD(second)) - static_cast<short>(HIWORD(first));
 }
 
-// Sets the density that programs started from now on get, and puts the old setting back.
-class DensitySetting {
- public:
-  explicit DensitySetting(DWORD dpi) {
-    RegCreateKeyExA(HKEY_CURRENT_USER, DesktopKey, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
-    DWORD size = sizeof old_;
-    hadOld_ = RegQueryValueExA(key_, DensityValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) ==
-              ERROR_SUCCESS;
-    RegSetValueExA(key_, DensityValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-  }
-  ~DensitySetting() {
-    if (hadOld_) {
-      RegSetValueExA(key_, DensityValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
-    } else {
-      RegDeleteValueA(key_, DensityValue);
-    }
-    RegCloseKey(key_);
-  }
-  DensitySetting(const DensitySetting&) = delete;
-  DensitySetting& operator=(const DensitySetting&) = delete;
-
- private:
-  HKEY key_ = nullptr;
-  DWORD old_ = 0;
-  bool hadOld_ = false;
-};
-
 class Scaling : public ZorvandelTest, public ::testing::WithParamInterface<Density> {
  protected:
-  DensitySetting density{GetParam().dpi};  // made before SetUp starts the program
+  RegistrySetting density{"Control Panel\\Desktop", "LogPixels", GetParam().dpi};  // before SetUp starts the program
 };
 
 struct DensityName {

@@ -38,3 +38,28 @@ TEST_F(MemoHint, EveryInputHidesTheHintAtOnce) {
     EXPECT_TRUE(WaitUntil([&] { return !IsVisible(hint); }, 3s)) << "the hint waits for its hide pause";
   }
 }
+
+// Out onto the desktop in one jump and back. Returning to the very pixel it left, the pointer
+// brings no move with it: the system's last place for it is that pixel.
+TEST_F(MemoHint, ComesBackWhereverThePointerReturnsAfterLeaving) {
+  const POINT left = OnMemo(-150, -60);
+  const struct {
+    const char* label;
+    POINT back;
+  } returns[] = {
+      {"to the pixel it left", left},
+      {"elsewhere on the memo", OnMemo(120, 40)},
+  };
+  MoveMouseGradually(left);
+  ASSERT_NE(HintWhenShown(), nullptr) << "no hint after the pointer rested on the memo";
+  for (const auto& to : returns) {
+    SCOPED_TRACE(to.label);
+    MoveMouse(left);
+    const HWND hint = HintWhenShown();
+    ASSERT_NE(hint, nullptr);
+    MoveMouse({5, 5});
+    ASSERT_TRUE(WaitUntil([&] { return !IsVisible(hint); }, 3s)) << "the hint stays after the pointer left";
+    MoveMouse(to.back);
+    EXPECT_NE(HintWhenShown(), nullptr) << "no hint after the pointer came back and rested";
+  }
+}

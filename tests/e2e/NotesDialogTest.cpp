@@ -1,5 +1,6 @@
 // The notes dialog that a right press on the memo shows.
 #include "tests/fixtures/ZorvandelFixture.h"
+#include "tests/support/LinuxCommand.h"
 
 using namespace driver;
 
@@ -62,4 +63,32 @@ TEST_F(NotesDialogByMouse, RightPressShowsNotesCentredAndEachCloseHidesItUntilTh
     const RECT again = WindowRect(notes);
     EXPECT_TRUE(EqualRect(&rect, &again)) << "shown elsewhere the next time";
   }
+}
+
+namespace {
+// Wine's own setting, as users have it: the window manager frames the program's windows (the
+// test desktops turn that off for the test programs).
+class NotesDialogCaption : public ZorvandelTest {
+ protected:
+  RegistrySetting framed{"Software\\Wine\\AppDefaults\\Zorvandel.exe\\X11 Driver", "Decorated", std::string("Y")};
+};
+
+// The width of the frame that the window manager puts around the X window of `window`, on each
+// side: "0, 0, 0, 0" when the window is drawn by the program alone.
+bool FramedByTheWindowManager(HWND window) {
+  const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
+  return !RunShellCommand("xprop -id " + std::to_string(xWindow) + " _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0'");
+}
+}  // namespace
+
+// A window manager's caption would carry the buttons that it chooses (openbox: minimise and
+// maximise too); the notes dialog's own caption carries its close box alone, and that closes it.
+TEST_F(NotesDialogCaption, IsTheDialogsOwnWithItsCloseBoxOnly) {
+  const HWND notes = ShowNotes();
+  ASSERT_NE(notes, nullptr);
+  EXPECT_FALSE(FramedByTheWindowManager(notes)) << "the window manager draws the notes dialog's caption";
+  MoveMouse(CloseButtonOf(notes));
+  Press(Button::Left);
+  Release(Button::Left);
+  EXPECT_TRUE(WaitUntil([&] { return !IsVisible(notes); })) << "the close box did not close the dialog";
 }

@@ -65,3 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"open_missing_file", Oeffnen, "fehlt.txt", "fehlt.txt",
                                   "Datei %s kann nicht ge\xF6" "ffnet werden."}),
     [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+using FailedFileDialog = CommandsTest;
+}  // namespace
+
+// A name too long for the dialog's buffer: the dialog fails rather than being cancelled. The error
+// box says so, and the notes dialog stays, as after any failed command.
+TEST_F(FailedFileDialog, ShowsTheErrorBoxAndKeepsTheNotesDialog) {
+  const auto before = folder.Entries();
+  Type("Text");
+  MemoTextWhenItIs("Text");
+  ShowNotes();
+  // With the folder and ".txt" a full name of MAX_PATH + 2 characters.
+  EnterName(PressCommand(Speichern), std::string(MAX_PATH + 2 - (folder / "").size() - 4, 'n'));
+
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (box = ErrorBox()) != nullptr; }));
+  EXPECT_EQ(Caption(box), "Zorvandel");
+  EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), "Der Dateiname ist zu lang.");
+  EXPECT_TRUE(IsVisible(notes));
+
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box; })) << "error box not active";
+  PressKeys({VK_RETURN});
+  ASSERT_TRUE(WaitUntil([&] { return ErrorBox() == nullptr; }));
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active again";
+  EXPECT_TRUE(IsVisible(notes));
+  EXPECT_EQ(Text(memo), "Text");
+  EXPECT_EQ(folder.Entries(), before) << "a file was written";
+}

@@ -4,6 +4,7 @@
 # another Debian release (a root folder made by wine10-root.sh).
 #
 #   desktop.sh STATE start NAME [--window-manager WM] [--monitors "WxH+X+Y ..."] [--wine-root DIR]
+#                              [--all-wine-fonts]
 #   desktop.sh STATE stop NAME
 #   desktop.sh STATE stop-all
 #
@@ -41,13 +42,14 @@ stop_desktop() {
 }
 
 start_desktop() {
-  local name="$1" window_manager="" monitors="" wine_root=""
+  local name="$1" window_manager="" monitors="" wine_root="" fonts=""
   shift
   while [ $# -gt 0 ]; do
     case "$1" in
       --window-manager) window_manager="$2"; shift 2 ;;
       --monitors) monitors="$2"; shift 2 ;;
       --wine-root) wine_root="$2"; shift 2 ;;
+      --all-wine-fonts) fonts="$1"; shift ;;
       *) echo "desktop.sh: unknown option $1" >&2; return 2 ;;
     esac
   done
@@ -85,7 +87,7 @@ END
   fi
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1 || true
-  ensure_wineprefix --no-crash-dialog
+  ensure_wineprefix --no-crash-dialog $fonts
   # The test programs' windows are left unmanaged, so that hiding one does not wait for a window
   # manager. Zorvandel.exe stays managed as on a desktop, with Wine drawing the frames when no
   # window manager does.

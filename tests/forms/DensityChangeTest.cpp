@@ -62,3 +62,25 @@ TEST_F(DensityChange, WindowsTakeTheProposedRectangleAndScaleTheirFontsAndContro
     EXPECT_EQ(FontOf(open).lfHeight, step.buttonFont);
   }
 }
+
+// The buttons paint with the form's font: the old one stays alive until each button has taken
+// the new one, so no message in between finds a button with a deleted font.
+TEST_F(DensityChange, EveryButtonHoldsALiveFontThroughoutTheChange) {
+  static WNDPROC buttonProcedure;
+  static int messages, deadFonts;
+  messages = deadFonts = 0;
+  const HWND open = Form2->BitBtn2->Handle();
+  buttonProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      open, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND window, UINT message, WPARAM w, LPARAM l) {
+        if (message != WM_GETFONT) {
+          ++messages;
+          const auto font = reinterpret_cast<HGDIOBJ>(CallWindowProcA(buttonProcedure, window, WM_GETFONT, 0, 0));
+          if (GetObjectType(font) != OBJ_FONT) ++deadFonts;
+        }
+        return CallWindowProcA(buttonProcedure, window, message, w, l);
+      })));
+  ChangeDpi(NotesDialog(), 192, {10, 20, 402, 198});
+  SetWindowLongPtrA(open, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure));
+  EXPECT_GT(messages, 0);
+  EXPECT_EQ(deadFonts, 0);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fixtures/InProcessProgram.h"
+#include "tests/support/DebugOutput.h"
 
 namespace {
 using ErrorBox = InProcessProgram;
@@ -35,8 +36,35 @@ TEST_F(ErrorBox, ShowsTheMessageUnderTheTitleWithAllProgramWindowsDisabledAndBel
 }
 
 TEST_F(ErrorBox, AbortShowsNothing) {
+  driver::DebugOutputCapture debugOutput;
   const SeenBox seen = AnswerMessageBox([] { Raise(EAbort("")); });
   EXPECT_FALSE(seen.appeared);
+  EXPECT_TRUE(debugOutput.Texts().empty());
+}
+
+// The box shows the message alone; the debugger's output gets the class, the system's error
+// code and the system's own text for it, one line per error.
+TEST_F(ErrorBox, WritesTheErrorsClassCodeAndSystemTextToTheDebuggersOutput) {
+  char systemText[512] = {};
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK, nullptr,
+                 ERROR_RESOURCE_NAME_NOT_FOUND, 0, systemText, sizeof systemText, nullptr);
+  std::string text = systemText;
+  text.erase(text.find_last_not_of(" \r\n") + 1);
+  ASSERT_FALSE(text.empty());
+  const struct {
+    std::function<void()> raise;
+    std::string shown, line;
+  } cases[] = {
+      {[] { Raise(EResNotFound("Ressource TForm3 nicht gefunden", ERROR_RESOURCE_NAME_NOT_FOUND)); },
+       "Ressource TForm3 nicht gefunden.",
+       "EResNotFound: Ressource TForm3 nicht gefunden [Systemfehler 1814 (0x00000716): " + text + "]\n"},
+      {[] { Raise(Exception("Zeile \xFC")); }, "Zeile \xFC.", "Exception: Zeile \xFC [Systemfehler 0 (0x00000000)]\n"},
+  };
+  for (const auto& c : cases) {
+    driver::DebugOutputCapture debugOutput;
+    EXPECT_EQ(AnswerMessageBox(c.raise).text, c.shown);
+    EXPECT_EQ(debugOutput.Texts(), std::vector<std::string>{c.line});
+  }
 }
 
 // The control that holds the mouse capture is told to end its mode (WM_CANCELMODE) before the box

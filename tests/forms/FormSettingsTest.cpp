@@ -107,6 +107,14 @@ TEST_F(NotesDialogSettings, IsAHiddenTopMostSizeableWindowWithTwoButtons) {
   EXPECT_EQ(Style(notes) & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), WS_CAPTION | WS_THICKFRAME | WS_SYSMENU);
   EXPECT_EQ(Style(notes) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
   EXPECT_FALSE(ExStyle(notes) & WS_EX_TOOLWINDOW);
+  // Layered for the frame that Wine draws itself, and fully opaque: a layered window without its
+  // opacity stays invisible on Windows.
+  BYTE alpha = 0;
+  DWORD layering = 0;
+  EXPECT_TRUE(ExStyle(notes) & WS_EX_LAYERED);
+  EXPECT_TRUE(GetLayeredWindowAttributes(notes, nullptr, &alpha, &layering));
+  EXPECT_EQ(layering, static_cast<DWORD>(LWA_ALPHA));
+  EXPECT_EQ(alpha, 255);
   EXPECT_EQ(OuterSize(notes).cx, 196);
   EXPECT_EQ(OuterSize(notes).cy, 89);
 

@@ -7,15 +7,9 @@
 #include <string_view>
 
 #include "storage/LineBreaks.h"
+#include "tests/fixtures/CodePage932LeadBytes.h"
 
 namespace {
-
-LeadByteTable CodePage932LeadBytes() {
-  LeadByteTable table{};
-  for (int byte = 0x81; byte <= 0x9F; ++byte) table[byte] = true;
-  for (int byte = 0xE0; byte <= 0xFC; ++byte) table[byte] = true;
-  return table;
-}
 
 // The rule table, one row per step: CR LF, lone CR and lone LF give CR LF; a lead byte takes the
 // byte after it along unexamined; any other byte stays.

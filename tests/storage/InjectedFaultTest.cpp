@@ -26,12 +26,13 @@ BOOL WINAPI FailToRead(HANDLE, LPVOID, DWORD, LPDWORD read, LPOVERLAPPED) {
   return FALSE;
 }
 
-// No read error exists on the load road: what was delivered is the text.
-TEST_F(InjectedFault, ShortOrFailedReadLoadsTheBytesDelivered) {
+// A read that delivers fewer bytes than the file's size (it shrank meanwhile) loads what came; a
+// read that fails raises the stream read error with the system's code and leaves the memo alone.
+TEST_F(InjectedFault, ShortReadLoadsTheBytesDeliveredAndAFailedReadRaises) {
   const struct {
     decltype(&::ReadFile) read;
-    AnsiString text;
-  } cases[] = {{&ReadHalf, "ab\r\n"}, {&FailToRead, ""}};
+    const char* text;  // nullptr: the read error
+  } cases[] = {{&ReadHalf, "ab\r\n"}, {&FailToRead, nullptr}};
   WriteBytes(notes, "ab\ncdef");
   for (const auto& [read, text] : cases) {
     memo.Put("kept text");
@@ -39,9 +40,19 @@ TEST_F(InjectedFault, ShortOrFailedReadLoadsTheBytesDelivered) {
     const DWORD handles = OpenHandleCount();
     {
       const ScopedTransfer transfer({.Read = read});
-      memo.lines.LoadFromFile(notes);
+      if (text) {
+        memo.lines.LoadFromFile(notes);
+      } else {
+        try {
+          memo.lines.LoadFromFile(notes);
+          ADD_FAILURE() << "no read error";
+        } catch (const EReadError& error) {
+          EXPECT_EQ(error.Message, Messages::StreamReadError);
+          EXPECT_EQ(error.SystemError, DWORD{ERROR_READ_FAULT});
+        }
+      }
     }
-    EXPECT_EQ(memo.Text(), text);
+    EXPECT_EQ(memo.Text(), text ? text : "kept text");
     EXPECT_EQ(OpenHandleCount(), handles);
     EXPECT_EQ(memo.recorder.redrawSwitches, (std::vector<bool>{false, true}));
     EXPECT_EQ(ReadBytes(notes), "ab\ncdef");

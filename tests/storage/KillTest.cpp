@@ -1,48 +1,46 @@
-// A save ended at a random moment by TerminateProcess, many times over, on every route a save
-// takes: the target is always the complete old or new text, or, where the file is rewritten in
-// place, a complete copy of it sits beside it; a new name never appears incomplete. Nothing is
-// cleaned up between the kills: the next save must remove what the ended ones left, and files
-// the program did not make survive it. Each case prints its figures.
+// A save ended at a random moment by TerminateProcess, many times over, in each situation a file
+// can be in: the target is always its complete old or new text, or a complete copy of the old
+// text lies beside it where the disk had room for one; every ".bak" is complete; the file stays
+// the same file; and the files in the folder that the saves did not make stay as they were.
+// Nothing is cleaned up between the kills. Each case prints its figures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
-#include <set>
 
 #include "CaseName.h"
 #include "DiskSetups.h"
 #include "TestMemo.h"
+#include "UnixShell.h"
+#include "storage/SafeSave.h"
 #include "tests/fixtures/TestFolder.h"
 
 namespace {
 
 constexpr int Kills = 30;
 
-enum class Route { Usual, NewName, InPlace, LongPath, NearlyFullDisk, PlantedLeftovers };
+enum class Situation { OrdinaryFile, NewName, HardLinkedFile, NearlyFullDisk, DanglingLink };
 
 struct KillCase {
   const char* label;
-  Route route;
+  Situation situation;
   std::size_t textKiB;
 };
 
-// Files of other people's in the target's folder: they must survive every save.
+// Files that are not the save's: named like its own, a symbolic link named like its working file,
+// and the file that link leads to. Every save must leave them as they are.
 const std::pair<const char*, const char*> ForeignFiles[] = {
-    {"zv1F.tmp", "foreign 1"},          {"zvCAFE.tmp", "foreign 2"},
-    {"notes.txt.bak", "foreign 3"},     {"notes.txt.zvtmp", "foreign 4"},
-    {"notes.txt.1234.zvtmp", "foreign 5"}, {"other.txt.0000ABCD.zvtmp", "foreign 6"},
+    {"zv1F.tmp", "foreign 1"},
+    {"notes.txt.bak", "foreign 2"},
+    {"notes.txt.DEADBEEF.zvtmp", "foreign 3"},
+    {"notes.txt.0000ABCD.bak", "foreign 4"},
+    {"victim.txt", "foreign 5"},
 };
-// A working file that an earlier save of notes.txt left behind: the next save removes it.
-constexpr const char* EarlierWorkingFile = "notes.txt.DEADBEEF.zvtmp";
-
-// A complete text: the old one or one the child saves, and nothing else.
-bool IsComplete(const AnsiString& bytes, std::size_t size) {
-  return bytes.size() == size && (bytes == AnsiString(size, 'O') || bytes == AnsiString(size, 'A') ||
-                                  bytes == AnsiString(size, 'B'));
-}
+constexpr const char* ForeignLink = "notes.txt.12345678.zvtmp";  // -> victim.txt
 
 bool Exists(const AnsiString& fileName) { return GetFileAttributesA(fileName.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -50,15 +48,6 @@ FILETIME LastWriteOf(const AnsiString& fileName) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   GetFileAttributesExA(fileName.c_str(), GetFileExInfoStandard, &data);
   return data.ftLastWriteTime;
-}
-
-// The entries of a folder that are not in `known`.
-std::vector<AnsiString> NewEntries(const AnsiString& folder, const std::set<AnsiString>& known) {
-  std::vector<AnsiString> entries;
-  for (const AnsiString& name : EntriesOf(folder)) {
-    if (!known.contains(name)) entries.push_back(name);
-  }
-  return entries;
 }
 
 // The child that saves over and over (save_child.exe beside this program), or the one that
@@ -112,106 +101,130 @@ class SavingChild {
   bool started_ = false;
 };
 
+// What the folder holds besides the files the test put there.
+std::map<AnsiString, AnsiString> Contents(const TestFolder& folder, const std::map<AnsiString, AnsiString>& known) {
+  std::map<AnsiString, AnsiString> contents;
+  for (const AnsiString& name : folder.Entries()) {
+    if (!known.contains(name)) contents[name] = ReadBytes(folder / name);
+  }
+  return contents;
+}
+
 class KilledSave : public testing::TestWithParam<KillCase> {};
 
-TEST_P(KilledSave, LeavesACompleteTextAndTheNextSaveCleansUp) {
+TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
   const KillCase& kill = GetParam();
   const std::size_t size = kill.textKiB * 1024;
   std::optional<TestFolder> folder;
-  if (kill.route == Route::NearlyFullDisk) {
+  if (kill.situation == Situation::NearlyFullDisk) {
     const auto disk = SmallDiskFolder("ZORVANDEL_TEST_FULL_DISK");
     if (!disk) GTEST_SKIP() << "needs the small file system that ZORVANDEL_TEST_FULL_DISK names (root)";
     folder.emplace(*disk);
   } else {
     folder.emplace();
   }
-  AnsiString target = kill.route == Route::LongPath ? NameOfLength(*folder, 259) : *folder / "notes.txt";
-  const AnsiString targetFolder = target.substr(0, target.find_last_of('\\') + 1);
-  const AnsiString targetName = target.substr(targetFolder.size());
-  if (kill.route != Route::NewName) WriteBytes(target, AnsiString(size, 'O'));
-  if (kill.route == Route::InPlace) {
+  // The file the text lands in, and the name the save is given.
+  AnsiString target = *folder / "notes.txt";
+  const AnsiString saved = target;
+  // Wine cannot delete a symbolic link whose target is gone: the links go with the scope.
+  std::optional<ScopedUnixChange> danglingLink;
+  if (kill.situation == Situation::DanglingLink) {
+    target = *folder / "target.txt";
+    danglingLink.emplace("ln -s target.txt " + UnixPath(saved), "rm " + UnixPath(saved));
+    ASSERT_TRUE(danglingLink->Made());
+  }
+  if (kill.situation != Situation::NewName && kill.situation != Situation::DanglingLink) {
+    WriteBytes(target, AnsiString(size, 'O'));
+  }
+  if (kill.situation == Situation::HardLinkedFile) {
     ASSERT_TRUE(CreateHardLinkA((*folder / "second name.txt").c_str(), target.c_str(), nullptr));
   }
-  if (kill.route == Route::PlantedLeftovers) {
-    for (const auto& [name, content] : ForeignFiles) WriteBytes(*folder / name, content);
-    WriteBytes(*folder / EarlierWorkingFile, AnsiString(size, 'A'));
+  std::map<AnsiString, AnsiString> known;
+  for (const auto& [name, content] : ForeignFiles) WriteBytes(*folder / name, content);
+  const ScopedUnixChange foreignLink("ln -s victim.txt " + UnixPath(*folder / ForeignLink),
+                                     "rm " + UnixPath(*folder / ForeignLink));
+  ASSERT_TRUE(foreignLink.Made());
+  for (const AnsiString& name : folder->Entries()) {
+    known[name] = name == saved.substr(saved.find_last_of('\\') + 1) ? AnsiString() : ReadBytes(*folder / name);
   }
-  // Room for the text once, not twice: the file can only be rewritten in place, without a backup.
-  if (kill.route == Route::NearlyFullDisk) FillDisk(*folder, size / 2);
-  std::set<AnsiString> known;
-  for (const AnsiString& name : EntriesOf(targetFolder)) known.insert(name);
-  known.erase(EarlierWorkingFile);
+  // Room for the text once, not twice: the file can only be rewritten without a copy.
+  if (kill.situation == Situation::NearlyFullDisk) FillDisk(*folder, size / 2);
+  const std::uint64_t file = Exists(target) ? FileIndexOf(target) : 0;
 
-  std::mt19937 random(20261215);
-  int complete = 0, torn = 0, tornWithCopy = 0, killsLeavingFiles = 0, notYetMade = 0;
+  std::mt19937 random(20261216);
+  int complete = 0, torn = 0, tornWithoutCopy = 0, leavingFiles = 0;
   for (int round = 0; round < Kills; ++round) {
-    if (kill.route == Route::NewName) target = *folder / ("new" + std::to_string(round) + ".txt");
-    const std::vector<AnsiString> before = NewEntries(targetFolder, known);
+    AnsiString name = saved;
+    if (kill.situation == Situation::NewName) name = target = *folder / ("new" + std::to_string(round) + ".txt");
+    if (kill.situation == Situation::DanglingLink) DeleteFileA(target.c_str());
+    const AnsiString old = Exists(target) ? ReadBytes(target) : AnsiString();
+    const auto left = Contents(*folder, known);
     const FILETIME written = LastWriteOf(target);
-    SavingChild child(target, kill.textKiB);
+    SavingChild child(name, kill.textKiB);
     ASSERT_TRUE(child.Started());
     const auto saving = [&] {
       const FILETIME now = LastWriteOf(target);
-      return NewEntries(targetFolder, known) != before || CompareFileTime(&now, &written) != 0;
+      return folder->Entries().size() != known.size() + left.size() || CompareFileTime(&now, &written) != 0;
     };
-    // A save of 4 MiB takes some 30 ms here; the moment falls anywhere into one.
-    ASSERT_TRUE(child.KillWhile(saving, std::chrono::microseconds(8 * kill.textKiB + 100), random)) << round;
+    // A save of 4 MiB takes some 20 ms here; the moment falls anywhere into the first three.
+    ASSERT_TRUE(child.KillWhile(saving, std::chrono::microseconds(16 * kill.textKiB + 200), random)) << round;
 
-    const std::vector<AnsiString> left = NewEntries(targetFolder, known);
-    killsLeavingFiles += !left.empty();
-    if (kill.route == Route::NewName && !Exists(target)) {
-      ++notYetMade;
-      continue;
-    }
-    if (kill.route == Route::NewName) known.insert("new" + std::to_string(round) + ".txt");
-    const AnsiString bytes = ReadBytes(target);
-    if (IsComplete(bytes, size)) {
-      ++complete;
-      continue;
-    }
-    ++torn;
-    const bool copyBeside = std::any_of(left.begin(), left.end(), [&](const AnsiString& name) {
-      return IsComplete(ReadBytes(targetFolder + name), size);
+    const auto isComplete = [&](const AnsiString& bytes) {
+      return bytes == old || bytes == AnsiString(size, 'A') || bytes == AnsiString(size / 2, 'B');
+    };
+    bool copyBeside = false;
+    const auto now = Contents(*folder, known);
+    leavingFiles += std::any_of(now.begin(), now.end(), [&](const auto& entry) {
+      return !left.contains(entry.first) && entry.first.starts_with(target.substr(target.find_last_of('\\') + 1) + ".");
     });
-    tornWithCopy += copyBeside;
-    EXPECT_NE(kill.route, Route::NewName) << round << ": a new name appeared incomplete";
-    if (kill.route != Route::NearlyFullDisk) {
-      EXPECT_TRUE(copyBeside) << round << ": a damaged target without a complete copy, " << bytes.size() << " bytes";
+    for (const auto& [entry, bytes] : now) {
+      if (!entry.ends_with(".bak") || left.contains(entry)) continue;
+      EXPECT_TRUE(isComplete(bytes)) << round << ": an incomplete copy " << entry;
+      copyBeside = copyBeside || isComplete(bytes);
+    }
+    if (!Exists(target) || isComplete(ReadBytes(target))) {
+      ++complete;
+    } else {
+      ++torn;
+      tornWithoutCopy += !copyBeside;
+    }
+    if (kill.situation == Situation::NewName && Exists(name)) {
+      known[name.substr(name.find_last_of('\\') + 1)] = ReadBytes(name);
     }
   }
 
-  // The next save of each name the kills fell upon.
+  if (kill.situation == Situation::NewName) target = saved;
   TestMemo memo;
   memo.Put("after");
-  memo.lines.SaveToFile(target);
-  for (int round = 0; kill.route == Route::NewName && round < Kills; ++round) {
-    const AnsiString name = "new" + std::to_string(round) + ".txt";
-    memo.lines.SaveToFile(*folder / name);
-    known.insert(name);
+  memo.lines.SaveToFile(saved);
+  EXPECT_EQ(ReadBytes(target), "after");
+  if (file) {
+    EXPECT_EQ(FileIndexOf(target), file) << "no longer the same file";
   }
-  int backupsKept = 0;
-  for (const AnsiString& name : NewEntries(targetFolder, known)) {
-    // What stays after the next save are complete copies, named after the target.
-    EXPECT_TRUE(name.ends_with(".bak") && IsComplete(ReadBytes(targetFolder + name), size)) << name;
-    backupsKept += name.ends_with(".bak");
+  if (kill.situation == Situation::HardLinkedFile) {
+    EXPECT_EQ(ReadBytes(*folder / "second name.txt"), "after");
   }
-  if (kill.route == Route::PlantedLeftovers) {
-    for (const auto& [name, content] : ForeignFiles) EXPECT_EQ(ReadBytes(*folder / name), content) << name;
-    EXPECT_FALSE(Exists(*folder / EarlierWorkingFile));
+  if (kill.situation == Situation::DanglingLink) {
+    EXPECT_EQ(RunUnixShell("test -L " + UnixPath(saved) + " && echo link"), "link");
   }
-  std::cout << kill.label << ": " << Kills << " kills, " << complete << " complete, " << torn << " torn ("
-            << tornWithCopy << " with a complete copy beside), " << notYetMade << " not yet made, "
-            << killsLeavingFiles << " kills leaving files; after the next save " << backupsKept
-            << " backups kept\n";
+  int touched = 0;
+  for (const auto& [name, content] : ForeignFiles) touched += ReadBytes(*folder / name) != content;
+  touched += RunUnixShell("readlink " + UnixPath(*folder / ForeignLink)) != "victim.txt";
+  EXPECT_EQ(touched, 0);
+  if (kill.situation != Situation::NearlyFullDisk) {
+    EXPECT_EQ(tornWithoutCopy, 0);
+  }
+  std::cout << kill.label << ": " << Kills << " kills, " << complete << " complete, " << torn << " torn, "
+            << tornWithoutCopy << " torn without a copy, " << touched << " files touched that the save did not make; "
+            << leavingFiles << " kills left files of the save's own\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, KilledSave,
-                         testing::Values(KillCase{"usual", Route::Usual, 4096},
-                                         KillCase{"new name", Route::NewName, 4096},
-                                         KillCase{"in place", Route::InPlace, 4096},
-                                         KillCase{"long path", Route::LongPath, 4096},
-                                         KillCase{"nearly full disk", Route::NearlyFullDisk, 16},
-                                         KillCase{"planted leftovers", Route::PlantedLeftovers, 4096}),
+INSTANTIATE_TEST_SUITE_P(Situations, KilledSave,
+                         testing::Values(KillCase{"ordinary file", Situation::OrdinaryFile, 4096},
+                                         KillCase{"new name", Situation::NewName, 4096},
+                                         KillCase{"hard-linked file", Situation::HardLinkedFile, 4096},
+                                         KillCase{"nearly full disk", Situation::NearlyFullDisk, 16},
+                                         KillCase{"dangling link", Situation::DanglingLink, 4096}),
                          CaseName());
 
 }  // namespace

@@ -25,25 +25,22 @@ TEST(AdjustLineBreaks, LeavesTheByteBehindALeadByteAlone) {
   for (const auto& [label, input, expected] : DoubleByteCases) EXPECT_EQ(AdjustLineBreaks(input), expected) << label;
 }
 
-// A folder whose name ends in the character 0x95 0x5C, whose trail byte is the backslash's code:
-// the folder of a file in it is found whole, so a save there takes the usual route (a new file
-// takes the target's place) and removes what an earlier save left, and leaves nothing else.
-TEST(SaveInCodePage932, FolderEndingInATrailByteWithTheBackslashCode) {
+// A file whose own name ends in the character 0x95 0x5C, whose trail byte is the backslash's code:
+// it is a file in its folder, not a folder, to the rules on names and to the save, which writes
+// it, makes a new one of such a name, and leaves nothing else.
+TEST(SaveInCodePage932, FileNameEndingInATrailByteWithTheBackslashCode) {
   ASSERT_EQ(GetACP(), 932u);
-  const TestFolder parent;
-  const AnsiString folder = parent / "\x95\x5C\\";
-  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << "no double-byte names: is LOCPATH's locale there?";
-  const AnsiString notes = folder + "notes.txt";
-  EXPECT_EQ(ExtractFilePath(notes), folder);
+  const TestFolder folder;
+  const AnsiString notes = folder / "notes\x95\x5C", fresh = folder / "new\x95\x5C";
+  EXPECT_EQ(ExtractFilePath(notes), folder / "");
+  EXPECT_FALSE(EndsWithBackslash(notes));
   WriteBytes(notes, "old");
-  WriteBytes(folder + "notes.txt.DEADBEEF.zvtmp", "left by an ended save");
-  const std::uint64_t oldFile = FileIndexOf(notes);
+  ASSERT_EQ(folder.Entries(), std::vector<AnsiString>{"notes\x95\x5C"}) << "no double-byte names: is LOCPATH's locale there?";
   SaveFileSafely(notes, "new text");
   EXPECT_EQ(ReadBytes(notes), "new text");
-  EXPECT_NE(FileIndexOf(notes), oldFile);
-  SaveFileSafely(folder + "new.txt", "new name");
-  EXPECT_EQ(ReadBytes(folder + "new.txt"), "new name");
-  EXPECT_EQ(EntriesOf(folder), (std::vector<AnsiString>{"new.txt", "notes.txt"}));
+  SaveFileSafely(fresh, "new name");
+  EXPECT_EQ(ReadBytes(fresh), "new name");
+  EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"new\x95\x5C", "notes\x95\x5C"}));
 }
 
 }  // namespace

@@ -31,15 +31,13 @@ struct Step {
   const char* label;
   bool load;       // else save
   int ordinal;     // which large block fails
-  bool hardLinked; // a second name for the file: a save rewrites it in place
 };
 
 const Step StepCases[] = {
-    {"load, the memo text for the comparison", true, 1, false},
-    {"load, the file's bytes", true, 2, false},
-    {"load, the adjusted text", true, 3, false},
-    {"save, fetching the memo text", false, 1, false},
-    {"save in place, the old content", false, 2, true},
+    {"load, the memo text for the comparison", true, 1},
+    {"load, the file's bytes", true, 2},
+    {"load, the adjusted text", true, 3},
+    {"save, fetching the memo text", false, 1},
 };
 
 class OutOfMemory : public testing::TestWithParam<Step> {};
@@ -50,9 +48,6 @@ TEST_P(OutOfMemory, RaisesAndLeavesMemoAndFileAsTheyWere) {
   TestMemo memo;
   const AnsiString notes = folder / "notes.txt";
   WriteBytes(notes, FileBytes);
-  if (step.hardLinked) {
-    ASSERT_TRUE(CreateHardLinkA((folder / "second.txt").c_str(), notes.c_str(), nullptr));
-  }
   // As long as the adjusted text, so that a load fetches the memo text to compare; in short
   // lines, which the edit control lays out fast.
   AnsiString memoText = AdjustedText;
@@ -77,5 +72,22 @@ TEST_P(OutOfMemory, RaisesAndLeavesMemoAndFileAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, OutOfMemory, testing::ValuesIn(StepCases), CaseName());
+
+// No memory to hold the old text, which a plain write does not need: the file is written as a
+// plain write would, without a copy beside it.
+TEST(OutOfMemoryForTheOldText, SaveWritesAsAPlainWriteWould) {
+  TestFolder folder;
+  TestMemo memo;
+  const AnsiString notes = folder / "notes.txt";
+  WriteBytes(notes, FileBytes);
+  memo.Put(AdjustedText);
+  {
+    const FailingAllocation failing(LargeBlock, 2);
+    memo.lines.SaveToFile(notes);
+    EXPECT_TRUE(failing.Happened());
+  }
+  EXPECT_EQ(ReadBytes(notes), AdjustedText);
+  EXPECT_EQ(folder.Entries(), std::vector<AnsiString>{"notes.txt"});
+}
 
 }  // namespace

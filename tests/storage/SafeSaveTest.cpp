@@ -2,7 +2,8 @@
 // Wine the Unix ones), long names, folders that take no new file, a disk with little room.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <iostream>
+#include <optional>
 
 #include "CaseName.h"
 #include "DiskSetups.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-// What the injected write of a test sees: the folder, the names of the save's own files in it
-// while the notes file is rewritten, and how often it was called.
-AnsiString notesFolder;
-std::vector<AnsiString> ownFiles;
+// How often the injected write of a test was called.
 int writes = 0;
 
 const AnsiString OldContent = "old content\r\n";
@@ -39,14 +37,14 @@ TEST_F(SafeSave, SymbolicLinkStaysAndItsTargetGetsTheText) {
   CreateDirectoryA((folder / "elsewhere").c_str(), nullptr);
   const AnsiString target = folder / "elsewhere\\target.txt";
   WriteBytes(target, OldContent);
-  RunUnixShell("ln -s " + UnixPath(target) + " " + UnixPath(notes));
+  const ScopedUnixChange link("ln -s " + UnixPath(target) + " " + UnixPath(notes), "rm " + UnixPath(notes));
+  ASSERT_TRUE(link.Made());
   memo.lines.SaveToFile(notes);
   EXPECT_EQ(RunUnixShell("test -L " + UnixPath(notes) + " && echo link"), "link");
   EXPECT_EQ(ReadBytes(target), NewText);
   EXPECT_EQ(ReadBytes(notes), NewText);
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"elsewhere", "notes.txt"}));
-  // Wine cannot delete a link whose target is gone, so it goes first.
-  RunUnixShell("rm " + UnixPath(notes));
+  EXPECT_EQ(EntriesOf(folder / "elsewhere\\"), std::vector<AnsiString>{"target.txt"});
 }
 
 TEST_F(SafeSave, HardLinkedFileIsRewrittenSoEveryNameHasTheText) {
@@ -70,73 +68,25 @@ TEST_F(SafeSave, HardLinkedFileTooLargeToReadBackIsWrittenAsAPlainWriteWould) {
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "other name.txt"}));
 }
 
-// A save removes the working files that ended saves of the same file left, whatever the route,
-// and nothing else: files named like its own but not of that file, or not in its form, stay.
-TEST_F(SafeSave, RemovesItsOwnLeftoversAndNoOtherFile) {
-  const std::vector<AnsiString> foreign = {"zv1F.tmp", "zvCAFE.tmp", "notes.txt.bak", "notes.txt.zvtmp",
-                                           "notes.txt.1234.zvtmp", "notes.txt.cafe0123.zvtmp",
-                                           "notes.txt.0000ABCD.zvtmp.txt", "other.txt.0000ABCD.zvtmp",
-                                           "notes.txt.0000ABCD.bak"};
-  for (const AnsiString& name : foreign) WriteBytes(folder / name, name);
-  const struct {
-    const char* label;
-    const char* target;
-    bool hardLinked;
-  } routes[] = {{"usual", "notes.txt", false}, {"in place", "notes.txt", true}, {"new name", "new.txt", false}};
-  WriteBytes(notes, OldContent);
-  std::set<AnsiString> expected(foreign.begin(), foreign.end());
-  expected.insert("notes.txt");
-  for (const auto& route : routes) {
-    const AnsiString target = folder / route.target;
-    if (route.hardLinked) {
-      ASSERT_TRUE(CreateHardLinkA((folder / "link.txt").c_str(), target.c_str(), nullptr));
-      expected.insert("link.txt");
-    }
-    for (const char* token : {"DEADBEEF", "0123ABCD"}) {
-      WriteBytes(target + "." + token + ".zvtmp", "left by an ended save");
-    }
-    memo.lines.SaveToFile(target);
-    expected.insert(route.target);
-    EXPECT_EQ(ReadBytes(target), NewText) << route.label;
-    EXPECT_EQ(folder.Entries(), std::vector<AnsiString>(expected.begin(), expected.end())) << route.label;
-  }
-  for (const AnsiString& name : foreign) EXPECT_EQ(ReadBytes(folder / name), name);
-}
-
-// A file that cannot be replaced, because it is mounted over itself: the save falls back to
-// rewriting it in place and leaves nothing beside it.
-TEST_F(SafeSave, FileThatCannotBeReplacedIsRewrittenInPlace) {
-  WriteBytes(notes, OldContent);
-  const AnsiString file = UnixPath(notes);
-  if (RunUnixShell("mount --bind " + file + " " + file + " && echo mounted") != "mounted") {
-    GTEST_SKIP() << "needs root, to mount a file over itself";
-  }
-  memo.lines.SaveToFile(notes);
-  const std::vector<AnsiString> entries = folder.Entries();
-  RunUnixShell("umount " + file);
-  EXPECT_EQ(ReadBytes(notes), NewText);
-  EXPECT_EQ(entries, std::vector<AnsiString>{"notes.txt"});
-}
-
-// An append-only folder, where no entry can be renamed or deleted: the file is rewritten in place.
-// The files the first save made for itself can be neither moved nor deleted and stay, emptied;
-// later saves make none.
+// An append-only folder, where no entry can be renamed or deleted: the copy cannot take its
+// finished name, and the file is rewritten without one. What each save made stays, emptied, so
+// that no copy of a text is left in it.
 TEST_F(SafeSave, AppendOnlyFolderKeepsNoCopyOfTheText) {
   WriteBytes(notes, OldContent);
   const AnsiString unixFolder = UnixPath(folder / "");
-  if (RunUnixShell("chattr +a " + unixFolder + " && echo append-only") != "append-only") {
-    GTEST_SKIP() << "needs root, for an append-only folder";
+  std::vector<AnsiString> entries;
+  {
+    const ScopedUnixChange appendOnly("chattr +a " + unixFolder, "chattr -a " + unixFolder);
+    if (!appendOnly.Made()) GTEST_SKIP() << "needs root, for an append-only folder";
+    for (const AnsiString& text : {AnsiString("first"), NewText}) {
+      memo.Put(text);
+      memo.lines.SaveToFile(notes);
+      EXPECT_EQ(ReadBytes(notes), text);
+    }
+    entries = folder.Entries();
   }
-  std::vector<std::vector<AnsiString>> entriesAfter;
-  for (const AnsiString& text : {AnsiString("first"), NewText, AnsiString("third")}) {
-    memo.Put(text);
-    memo.lines.SaveToFile(notes);
-    EXPECT_EQ(ReadBytes(notes), text);
-    entriesAfter.push_back(folder.Entries());
-  }
-  RunUnixShell("chattr -a " + unixFolder);
-  EXPECT_EQ(entriesAfter[2], entriesAfter[0]);
-  for (const AnsiString& name : entriesAfter[2]) {
+  EXPECT_EQ(entries.size(), 3u);
+  for (const AnsiString& name : entries) {
     if (name == "notes.txt") continue;
     EXPECT_TRUE(name.starts_with("notes.txt.") && name.ends_with(".zvtmp")) << name;
     EXPECT_EQ(ReadBytes(folder / name), "") << name;
@@ -144,7 +94,6 @@ TEST_F(SafeSave, AppendOnlyFolderKeepsNoCopyOfTheText) {
 }
 
 // Modes and owners as `stat` shows them; a new file would be 644 and owned by the test's user.
-// (Group permissions do not show through Wine's security descriptors: a 664 file comes back 644.)
 TEST_F(SafeSave, ModeAndOwnerStay) {
   WriteBytes(notes, OldContent);
   for (const char* modeAndOwner : {"600 nobody", "600 root", "640 root", "644 nobody", "644 root"}) {
@@ -159,16 +108,29 @@ TEST_F(SafeSave, ModeAndOwnerStay) {
   }
 }
 
-TEST_F(SafeSave, LongNamesAreSavedNewAndOverExisting) {
-  for (const std::size_t length : {250, 255, 259}) {
+// Up to the longest name that creating the file takes, and one longer: the save takes a name just
+// where a plain CreateFileA takes it.
+TEST_F(SafeSave, LongNamesAreSavedWhereCreatingTheFileTakesThem) {
+  for (const std::size_t length : {250, 255, 259, 260, 261}) {
     const AnsiString name = NameOfLength(folder, length);
     ASSERT_EQ(name.size(), length);
+    const AnsiString sibling = ExtractFilePath(name) + "p.txt";
+    const bool created =
+        FileHandle(CreateFileA(sibling.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)).IsOpen();
     for (const AnsiString& text : {AnsiString("first"), NewText}) {
       memo.Put(text);
-      memo.lines.SaveToFile(name);
-      EXPECT_EQ(ReadBytes(name), text) << length;
+      if (created) {
+        memo.lines.SaveToFile(name);
+        EXPECT_EQ(ReadBytes(name), text) << length;
+      } else {
+        ExpectError<EStreamError>([&] { memo.lines.SaveToFile(name); }, "EFCreateError",
+                                  Format(Messages::FileCreateError, name));
+      }
     }
-    EXPECT_EQ(EntriesOf(ExtractFilePath(name)), std::vector<AnsiString>{"n.txt"}) << length;
+    const std::vector<AnsiString> expected =
+        created ? std::vector<AnsiString>{"n.txt", "p.txt"} : std::vector<AnsiString>{};
+    EXPECT_EQ(EntriesOf(ExtractFilePath(name)), expected) << length;
+    std::cout << length << " characters: " << (created ? "saved" : "refused") << "\n";
   }
 }
 
@@ -199,17 +161,19 @@ TEST_P(FolderTakingNoNewFile, RewritesAnExistingFileAndRefusesANewOne) {
   WriteBytes(notes, OldContent);
   const std::uint64_t file = FileIndexOf(notes);
   const AnsiString unixFolder = UnixPath(folder / "");
+  std::optional<ScopedUnixChange> immutable;
   if (kind.diskVariable) {
     FillInodes(folder);
-  } else if (RunUnixShell("chattr +i " + unixFolder + " && echo immutable") != "immutable") {
-    GTEST_SKIP() << "no immutable folders here";
+  } else {
+    immutable.emplace("chattr +i " + unixFolder, "chattr -i " + unixFolder);
+    if (!immutable->Made()) GTEST_SKIP() << "no immutable folders here";
   }
   const std::vector<AnsiString> entries = folder.Entries();
   memo.Put(NewText);
   memo.lines.SaveToFile(notes);
   ExpectError<EStreamError>([&] { memo.lines.SaveToFile(folder / "new.txt"); }, "EFCreateError",
                             Format(Messages::FileCreateError, folder / "new.txt"));
-  if (!kind.diskVariable) RunUnixShell("chattr -i " + unixFolder);
+  immutable.reset();
   EXPECT_EQ(ReadBytes(notes), NewText);
   EXPECT_EQ(FileIndexOf(notes), file);
   EXPECT_EQ(folder.Entries(), entries);
@@ -220,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FolderTakingNoNewFile,
                                          NoNewFile{"no free inode", "ZORVANDEL_TEST_FEW_INODES"}),
                          CaseName());
 
-// A disk with less room than the text needs a second time: the file is rewritten in place, with
-// no copy anywhere. What the disk takes is saved, as a plain write would; a text that does not
-// fit leaves the old one and nothing else.
+// A disk with less room than the text needs a second time: the file is rewritten without a copy.
+// What the disk takes is saved, as a plain write would; a text that does not fit leaves the old
+// one and nothing else.
 struct NearlyFull {
   const char* label;
   std::uint64_t freeKiB;  // left free beside the 16 KiB file
@@ -264,61 +228,50 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NearlyFullDisk,
 // creating the file through the link does; one into a missing folder fails as that does.
 TEST_F(SafeSave, DanglingSymbolicLinkStaysALink) {
   const AnsiString target = folder / "target.txt";
-  RunUnixShell("ln -s " + UnixPath(target) + " " + UnixPath(notes));
+  const ScopedUnixChange link("ln -s " + UnixPath(target) + " " + UnixPath(notes), "rm " + UnixPath(notes));
+  ASSERT_TRUE(link.Made());
   memo.lines.SaveToFile(notes);
   EXPECT_EQ(RunUnixShell("test -L " + UnixPath(notes) + " && echo link"), "link");
   EXPECT_EQ(ReadBytes(target), NewText);
   EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "target.txt"}));
 
   const AnsiString intoNothing = folder / "into nothing.txt";
-  RunUnixShell("ln -s " + UnixPath(folder / "") + "/missing/target.txt " + UnixPath(intoNothing));
-  ASSERT_EQ(RunUnixShell("test -L " + UnixPath(intoNothing) + " && echo link"), "link");
+  const ScopedUnixChange linkIntoNothing("ln -s " + UnixPath(folder / "") + "/missing/target.txt " +
+                                             UnixPath(intoNothing),
+                                         "rm " + UnixPath(intoNothing));
+  ASSERT_TRUE(linkIntoNothing.Made());
   ExpectError<EStreamError>([&] { memo.lines.SaveToFile(intoNothing); }, "EFCreateError",
                             Format(Messages::FileCreateError, intoNothing));
   EXPECT_EQ(RunUnixShell("test -L " + UnixPath(intoNothing) + " && echo link"), "link");
-  // Wine cannot delete a link whose target is gone.
-  RunUnixShell("rm " + UnixPath(intoNothing) + " " + UnixPath(notes));
 }
 
-// A write that fails while a private, hard-linked file is rewritten in place: the old bytes go
-// back, and the backup that existed meanwhile, complete under its final name, was closed to
-// others and is gone again.
-TEST_F(SafeSave, FailedRewriteOfAPrivateHardLinkedFileRestoresIt) {
+// A disk that fails every write to the file, the one that would put the old bytes back too: the
+// copy of the old text stays beside the file, complete under its finished name and readable by
+// no one.
+TEST_F(SafeSave, FailedRewriteThatCannotBeUndoneKeepsAPrivateCopy) {
   WriteBytes(notes, OldContent);
-  ASSERT_TRUE(CreateHardLinkA((folder / "other name.txt").c_str(), notes.c_str(), nullptr));
   RunUnixShell("chmod 600 " + UnixPath(notes));
-  notesFolder = folder / "";
-  ownFiles.clear();
   writes = 0;
-  // The first write fills the backup; the second rewrites the file and fails. A second name
-  // keeps the backup for a look at its mode afterwards (a Unix program started from here would
-  // disturb the save's open file under Wine).
-  const auto failSecond = [](HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED) -> BOOL {
-    if (++writes != 2) return WriteFile(file, buffer, count, written, nullptr);
-    for (const AnsiString& name : EntriesOf(notesFolder)) {
-      if (name == "notes.txt" || name == "other name.txt") continue;
-      ownFiles.push_back(name);
-      CreateHardLinkA((notesFolder + "seen " + name).c_str(), (notesFolder + name).c_str(), nullptr);
-    }
+  // The first write fills the copy; the others fail.
+  const auto failAfterFirst = [](HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written, LPOVERLAPPED) -> BOOL {
+    if (++writes == 1) return WriteFile(file, buffer, count, written, nullptr);
     *written = 0;
     SetLastError(ERROR_WRITE_FAULT);
     return FALSE;
   };
   {
-    const ScopedTransfer transfer({.Write = failSecond});
+    const ScopedTransfer transfer({.Write = failAfterFirst});
     ExpectError<EStreamError>([&] { memo.lines.SaveToFile(notes); }, "EWriteError", Messages::StreamWriteError);
   }
   EXPECT_EQ(writes, 3);
-  ASSERT_EQ(ownFiles.size(), 1u);
-  EXPECT_TRUE(ownFiles[0].starts_with("notes.txt.") && ownFiles[0].ends_with(".bak")) << ownFiles[0];
-  const AnsiString seen = folder / ("seen " + ownFiles[0]);
-  EXPECT_EQ(ReadBytes(seen), OldContent);
-  EXPECT_TRUE(RunUnixShell("stat -c %a " + UnixPath(seen)).ends_with("0")) << "readable by others";
-  DeleteFileA(seen.c_str());
-  EXPECT_EQ(ReadBytes(notes), OldContent);
-  EXPECT_EQ(ReadBytes(folder / "other name.txt"), OldContent);
+  const std::vector<AnsiString> entries = folder.Entries();
+  ASSERT_EQ(entries.size(), 2u);
+  const AnsiString& copy = entries[0] == "notes.txt" ? entries[1] : entries[0];
+  EXPECT_TRUE(copy.starts_with("notes.txt.") && copy.ends_with(".bak")) << copy;
+  EXPECT_EQ(ReadBytes(folder / copy), OldContent);
+  const AnsiString mode = RunUnixShell("stat -c %A " + UnixPath(folder / copy));
+  EXPECT_EQ(mode.find('r'), AnsiString::npos) << mode;
   EXPECT_EQ(RunUnixShell("stat -c %a " + UnixPath(notes)), "600");
-  EXPECT_EQ(folder.Entries(), (std::vector<AnsiString>{"notes.txt", "other name.txt"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Saves to one file over and over until it is ended from outside: the process that the kill test
 // ends in the middle of a save. Arguments: the file name and the length of the texts in KiB.
-// The texts alternate between all 'A' and all 'B', so that any complete one is recognisable.
+// The texts alternate between all 'A' and half as many 'B', so that any complete one is
+// recognisable, and a file rewritten in place holds more than the text until it is cut.
 #include <cstdlib>
 
 #include "storage/MemoStrings.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   StringText memo;
   TMemoStrings lines(memo);
   for (char letter = 'A';; letter = letter == 'A' ? 'B' : 'A') {
-    memo.text.assign(std::atoi(argv[2]) * std::size_t{1024}, letter);
+    memo.text.assign(std::atoi(argv[2]) * (letter == 'A' ? std::size_t{1024} : std::size_t{512}), letter);
     try {
       lines.SaveToFile(argv[1]);
     } catch (const Exception&) {

@@ -50,7 +50,7 @@ bool openedDuringSave = true;
 BOOL WINAPI WriteAfterTryingToOpenEveryFile(HANDLE file, LPCVOID buffer, DWORD count, LPDWORD written,
                                             LPOVERLAPPED overlapped) {
   const auto entries = savedFolder->Entries();
-  openedDuringSave = entries.size() != 2;  // the file being replaced and the new one
+  openedDuringSave = entries.size() != 2;  // the file and the save's copy of its old text
   for (const AnsiString& name : entries) {
     openedDuringSave = openedDuringSave || CanOpen(*savedFolder / name, GENERIC_READ, ShareAll);
   }

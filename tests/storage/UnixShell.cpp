@@ -62,3 +62,10 @@ AnsiString RunUnixShell(const AnsiString& command) {
   while (!printed.empty() && printed.back() == '\n') printed.pop_back();
   return printed;
 }
+
+ScopedUnixChange::ScopedUnixChange(const AnsiString& change, const AnsiString& undo)
+    : undo_(undo), made_(RunUnixShell("(" + change + ") && echo made").ends_with("made")) {}
+
+ScopedUnixChange::~ScopedUnixChange() {
+  if (made_) RunUnixShell(undo_);
+}

@@ -13,12 +13,14 @@
 // Wait.h: WaitUntil(condition, timeout), polling.
 // ProgramWindows.h: windows of a process by class and caption, text, rectangle, styles, focus.
 // Input.h: mouse and keyboard as device events of the X server.
+// RegistrySetting.h: a setting of the user's registry for the programs started while it lasts.
 // WindowManager.h: the window manager's active window; another program's window.
 // XScreen.h: pixels and pictures of the X screen as a person sees it; PaintCheck.h: painted there.
 #pragma once
 #include "tests/support/Input.h"
 #include "tests/support/Paths.h"
 #include "tests/support/ProgramWindows.h"
+#include "tests/support/RegistrySetting.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/PaintCheck.h"
 #include "tests/support/XScreen.h"

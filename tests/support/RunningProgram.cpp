@@ -21,11 +21,14 @@ RunningProgram::RunningProgram(const std::string& exe, int startMode) {
   id_ = info.dwProcessId;
 }
 
+void EndProcess(HANDLE process) {
+  if (WaitForSingleObject(process, 0) != WAIT_TIMEOUT) return;
+  TerminateProcess(process, 255);
+  WaitForSingleObject(process, 10000);
+}
+
 RunningProgram::~RunningProgram() {
-  if (Running()) {
-    TerminateProcess(process_, 255);
-    WaitForSingleObject(process_, 10000);
-  }
+  EndProcess(process_);
   CloseHandle(process_);
 }
 

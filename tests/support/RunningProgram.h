@@ -9,6 +9,9 @@
 
 namespace driver {
 
+// Ends the process if it still runs, and waits a while for it to be gone.
+void EndProcess(HANDLE process);
+
 class RunningProgram {
  public:
   // Starts `exe` (a Windows path) in the given start mode (SW_SHOWNORMAL, SW_SHOWMINNOACTIVE...).

@@ -1,13 +1,12 @@
-#include "vcl/Dialogs.h"
-
-#include <algorithm>
+#include "vcl/OpenDialog.h"
 
 #include "vcl/Application.h"
 #include "vcl/Barrier.h"
-#include "rtl/FileNames.h"
+#include "vcl/FileNameBuffer.h"
+#include "vcl/FilterList.h"
 #include "vcl/Monitors.h"
 #include "vcl/Placement.h"
-#include "vcl/TaskWindows.h"
+#include "vcl/TaskWindowsDisabled.h"
 
 namespace {
 // Moves the file dialog onto the monitor that holds the main window; size, Z-order and
@@ -34,23 +33,6 @@ UINT_PTR CALLBACK FileDialogHook(HWND hookDialog, UINT message, WPARAM /*wParam*
 const char* NullWhenEmpty(const AnsiString& text) { return text.empty() ? nullptr : text.c_str(); }
 }  // namespace
 
-TInitialDir& TInitialDir::operator=(AnsiString folder) {
-  if (folder.size() > 1 && EndsWithBackslash(folder) && folder[folder.size() - 2] != ':') folder.pop_back();
-  folder_ = std::move(folder);
-  return *this;
-}
-
-AnsiString FilterList(const AnsiString& filter) {
-  AnsiString list = filter;
-  std::replace(list.begin(), list.end(), '|', '\0');
-  list.push_back('\0');
-  return list;  // the string's own terminator is the second NUL
-}
-
-TFileNameBuffer::TFileNameBuffer(const AnsiString& fileName) {
-  fileName.copy(Text, std::min<size_t>(fileName.size(), MAX_PATH));
-}
-
 bool TOpenDialog::Execute() {
   const AnsiString filters = FilterList(Filter);
   TFileNameBuffer name(FileName);
@@ -67,7 +49,7 @@ bool TOpenDialog::Execute() {
   settings.Flags = OFN_ENABLEHOOK | OFN_EXPLORER | Options;
   settings.lpfnHook = &FileDialogHook;
 
-  BOOL confirmed;
+  bool confirmed;
   {
     TaskWindowsDisabled disabled;
     confirmed = RunPlatformDialog(settings);

@@ -1,4 +1,4 @@
-#include "vcl/TaskWindows.h"
+#include "vcl/TaskWindowsDisabled.h"
 
 #include "vcl/FocusHandOff.h"
 

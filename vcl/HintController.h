@@ -1,5 +1,6 @@
 // The hint of the control under the pointer: shown after Pause of rest, hidden after HidePause,
-// by any key, mouse button or wheel, or when the pointer leaves.
+// by any key, mouse button or wheel, or when the pointer leaves; shown again once the pointer has
+// left and come back.
 #pragma once
 #include <windows.h>
 
@@ -24,6 +25,8 @@ class THintController {
 
   void MouseOver(TWinControl* control);
   void Interrupt();
+  void WatchForReturn();
+  void CheckReturn();
   void StartWait();
   void ShowHint();
   void HideHint();

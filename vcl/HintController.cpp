@@ -1,10 +1,18 @@
-#include "vcl/Hints.h"
+#include "vcl/HintController.h"
 
 #include "vcl/Controls.h"
 
 namespace {
 constexpr UINT_PTR ShowTimer = 1;
 constexpr UINT_PTR HideTimer = 2;
+constexpr UINT_PTR ReturnTimer = 3;
+constexpr int ReturnPollPeriod = 100;  // ms
+
+// The control under `window` when it has a hint to show.
+TWinControl* HintControlOf(HWND window) {
+  TWinControl* control = TWinControl::FromHandle(window);
+  return control && control->ShowHint && !control->Hint.empty() ? control : nullptr;
+}
 
 // Keys pressed or released, every mouse button's press and release, both wheels.
 bool IsInput(UINT message) {
@@ -29,16 +37,17 @@ THintController::THintController() {
 
 void THintController::Observe(const MSG& message) {
   if (message.message == WM_MOUSEMOVE) {
-    TWinControl* control = TWinControl::FromHandle(message.hwnd);
-    MouseOver(control && control->ShowHint && !control->Hint.empty() ? control : nullptr);
+    MouseOver(HintControlOf(message.hwnd));
   } else if (message.message == WM_MOUSELEAVE) {
     if (control_ && message.hwnd == control_->Handle()) Cancel();
+    if (HintControlOf(message.hwnd)) WatchForReturn();
   } else if (IsInput(message.message) && control_) {
     Interrupt();
   }
 }
 
 void THintController::MouseOver(TWinControl* control) {
+  if (control) window_.StopTimer(ReturnTimer);
   if (control != control_) {
     Cancel();
     control_ = control;
@@ -62,6 +71,19 @@ void THintController::Cancel() {
   state_ = State::Idle;
 }
 
+// The system reports a pointer that comes back onto a window only as a move, and a pointer that
+// left for another program's window and returns to the very pixel where it left has not moved
+// as far as the system knows: no move arrives. So once it has left a control with a hint, the
+// pointer's place is looked at until it is on such a control again, which counts as its arrival;
+// also while the program is inactive, when the pointer is most likely on another program.
+void THintController::WatchForReturn() { window_.StartTimer(ReturnTimer, ReturnPollPeriod); }
+
+void THintController::CheckReturn() {
+  POINT pointer;
+  if (!GetCursorPos(&pointer)) return;
+  if (TWinControl* control = HintControlOf(WindowFromPoint(pointer))) MouseOver(control);
+}
+
 void THintController::StartWait() {
   state_ = State::Waiting;
   window_.StartTimer(ShowTimer, Pause);
@@ -80,6 +102,7 @@ void THintController::HideHint() {
 }
 
 void THintController::OnTimer(UINT_PTR id) {
+  if (id == ReturnTimer) return CheckReturn();
   window_.StopTimer(id);
   if (id == ShowTimer && state_ == State::Waiting && control_) {
     ShowHint();
