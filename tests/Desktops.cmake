@@ -51,9 +51,6 @@ run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWi
 run_cases(e2e_commands_test ON bare CASES "KeysAfterDialogs.*" EXCEPT "KeysAfterDialogs.*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
-# With Wine 10 the window manager's focus after the right press has not been measured since the
-# program hands it on (vcl/FocusHandOff.h); with Wine 8 openbox now follows it.
-run_cases(e2e_test ON wine10 EXCEPT "NotesDialogByMouse.*")
 # xfwm4 keeps a transient window in its owner's layer: the cover window, owned by the application
 # window, a normal window that Wine maps 1x1 for the task list, goes below another program's
 # window that is activated over it.
@@ -66,14 +63,12 @@ run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
 # below the cover window after the right press (each of these passes alone); the save and open by
 # keyboard did so once in two runs.
 run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*/new_name_with_extension:*/SaveCommand.*/existing_file_replaced:KeysAfterDialogs.SaveAndOpen*")
-# openbox focuses a newly shown window of the program only when its focus is on one of the
-# program's windows or the user has not typed for half a second: when the open dialog goes after
-# its Enter, openbox's focus falls back to another program's window that was used before, and the
-# error box that comes right after it then gets no focus about half of the time.
-run_cases(e2e_commands_test ON openbox EXCEPT "KeysAfterDialogs.ErrorBox*")
-# Not yet run with Wine 10: the window manager's focus around the program's own windows.
-run_cases(e2e_test ON wine10 EXCEPT "WindowManager.*")
-run_cases(e2e_commands_test ON wine10 EXCEPT "KeysAfterDialogs.*")
+# openbox, with Wine 8 and Wine 10, focuses a newly shown window of the program only when its
+# focus is on one of the program's windows or the user has not typed for half a second: when the
+# open dialog goes after its Enter, openbox's focus falls back to another program's window that
+# was used before, and the error box that comes right after it then gets no focus about half of
+# the time.
+run_cases(e2e_commands_test ON openbox wine10 EXCEPT "KeysAfterDialogs.ErrorBox*")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
