@@ -76,8 +76,8 @@ class NotesDialogCaption : public ZorvandelTest {
 // The width of the frame that the window manager puts around the X window of `window`, on each
 // side: "0, 0, 0, 0" when the window is drawn by the program alone.
 bool FramedByTheWindowManager(HWND window) {
-  const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
-  return !RunShellCommand("xprop -id " + std::to_string(xWindow) + " _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0'");
+  return !RunShellCommand("xprop -id " + std::to_string(XWindowOf(window)) +
+                          " _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0'");
 }
 }  // namespace
 
