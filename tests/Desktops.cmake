@@ -43,8 +43,10 @@ set(command_journeys "*")
 case_kind(e2e_test journeys "${window_journeys}")
 case_kind(e2e_commands_test journeys "${command_journeys}")
 run_cases(e2e_test ON ${USER_DESKTOPS} CASES "${window_journeys}")
-# The notes dialog's caption buttons, as each window manager draws them.
-run_cases(e2e_test ON openbox xfwm4 mutter kwin icewm fluxbox CASES "NotesDialogCaption.*")
+# The notes dialog's caption buttons, as each window manager draws them. Not under icewm: with
+# Wine's own setting that lets the window manager frame the program's windows, which the case
+# needs, keys do not reach the cover window after the start there.
+run_cases(e2e_test ON openbox xfwm4 mutter kwin fluxbox wine10 CASES "NotesDialogCaption.*")
 run_cases(e2e_commands_test ON ${USER_DESKTOPS} CASES "${command_journeys}")
 # Without a window manager nothing switches to another program's window when asked.
 run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWindow*")
