@@ -43,8 +43,10 @@ set(command_journeys "*")
 case_kind(e2e_test journeys "${window_journeys}")
 case_kind(e2e_commands_test journeys "${command_journeys}")
 run_cases(e2e_test ON ${USER_DESKTOPS} CASES "${window_journeys}")
-# The notes dialog's caption buttons, as each window manager draws them.
-run_cases(e2e_test ON openbox xfwm4 mutter kwin icewm fluxbox CASES "NotesDialogCaption.*")
+# The notes dialog's caption buttons, as each window manager draws them. Not under icewm: with
+# Wine's own setting that lets the window manager frame the program's windows, which the case
+# needs, keys do not reach the cover window after the start there.
+run_cases(e2e_test ON openbox xfwm4 mutter kwin fluxbox wine10 CASES "NotesDialogCaption.*")
 run_cases(e2e_commands_test ON ${USER_DESKTOPS} CASES "${command_journeys}")
 # Without a window manager nothing switches to another program's window when asked.
 run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWindow*")
@@ -61,12 +63,19 @@ run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
 # Under mutter a save after the other commands, each in a program of its own, finds the notes
 # dialog below the cover window after the right press: two of the three saves in each run, not
-# always the same two (each passes alone).
-run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*")
+# always the same two (each passes alone). The save and open by keyboard, and the failed file
+# dialog's error box, failed so once in two runs.
+run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*:KeysAfterDialogs.SaveAndOpen*:FailedFileDialog.*")
 # Under kwin the right press that starts the switch to another program showed no notes dialog (in
-# one of two runs), and the error box of a failed file dialog did not go when answered (its one run).
+# one of two runs), and the error box of a failed file dialog did not go when answered (once in two).
 run_cases(e2e_test ON kwin EXCEPT "Activation.*")
 run_cases(e2e_commands_test ON kwin EXCEPT "FailedFileDialog.*")
+# openbox, with Wine 8 and Wine 10, focuses a newly shown window of the program only when its
+# focus is on one of the program's windows or the user has not typed for half a second: when the
+# open dialog goes after its Enter, openbox's focus falls back to another program's window that
+# was used before, and the error box that comes right after it then gets no focus about half of
+# the time.
+run_cases(e2e_commands_test ON openbox wine10 EXCEPT "KeysAfterDialogs.ErrorBox*")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")

@@ -119,12 +119,14 @@ void TForm::Show() {
 
 void TForm::Hide() {
   const HWND window = Handle();
-  const bool wasActive = GetActiveWindow() == window;
-  ShowWindow(window, SW_HIDE);
-  if (wasActive) {
+  // The activation passes on before the window goes, and the window manager hears of it first:
+  // one that looks for a window to focus when this one goes then finds the hand-off window, which
+  // it has just taken in, before another program's.
+  if (GetActiveWindow() == window) {
     ActivateAnotherWindow();
     FollowActivation();
   }
+  ShowWindow(window, SW_HIDE);
 }
 
 void TForm::Close() {

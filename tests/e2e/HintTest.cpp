@@ -1,4 +1,6 @@
 // The memo's hint.
+#include <optional>
+
 #include "tests/fixtures/ZorvandelFixture.h"
 
 using namespace driver;
@@ -40,15 +42,18 @@ TEST_F(MemoHint, EveryInputHidesTheHintAtOnce) {
 }
 
 // Out onto the desktop in one jump and back. Returning to the very pixel it left, the pointer
-// brings no move with it: the system's last place for it is that pixel.
+// brings no move with it: the system's last place for it is that pixel. Another program made
+// active meanwhile takes the activation from Zorvandel, which forgets the hint's control then.
 TEST_F(MemoHint, ComesBackWhereverThePointerReturnsAfterLeaving) {
   const POINT left = OnMemo(-150, -60);
   const struct {
     const char* label;
     POINT back;
+    bool otherProgramActive;
   } returns[] = {
-      {"to the pixel it left", left},
-      {"elsewhere on the memo", OnMemo(120, 40)},
+      {"to the pixel it left", left, false},
+      {"elsewhere on the memo", OnMemo(120, 40), false},
+      {"to the pixel it left, another program active", left, true},
   };
   MoveMouseGradually(left);
   ASSERT_NE(HintWhenShown(), nullptr) << "no hint after the pointer rested on the memo";
@@ -59,6 +64,11 @@ TEST_F(MemoHint, ComesBackWhereverThePointerReturnsAfterLeaving) {
     ASSERT_NE(hint, nullptr);
     MoveMouse({5, 5});
     ASSERT_TRUE(WaitUntil([&] { return !IsVisible(hint); }, 3s)) << "the hint stays after the pointer left";
+    std::optional<OtherProgram> other;
+    if (to.otherProgramActive) {
+      other.emplace("200x150+20+40");  // beside the cover window and the pointer
+      ASSERT_TRUE(other->Activate());
+    }
     MoveMouse(to.back);
     EXPECT_NE(HintWhenShown(), nullptr) << "no hint after the pointer came back and rested";
   }

@@ -73,11 +73,12 @@ class NotesDialogCaption : public ZorvandelTest {
   RegistrySetting framed{"Software\\Wine\\AppDefaults\\Zorvandel.exe\\X11 Driver", "Decorated", std::string("Y")};
 };
 
-// The width of the frame that the window manager puts around the X window of `window`, on each
-// side: "0, 0, 0, 0" when the window is drawn by the program alone.
+// Whether the window manager puts a frame of its own around the X window of `window`: it says so
+// in _NET_FRAME_EXTENTS, the frame's width on each side. Around a window that the program draws
+// alone, openbox and xfwm4 give "0, 0, 0, 0"; mutter and kwin give none.
 bool FramedByTheWindowManager(HWND window) {
-  const auto xWindow = reinterpret_cast<UINT_PTR>(GetPropA(window, "__wine_x11_whole_window"));
-  return !RunShellCommand("xprop -id " + std::to_string(xWindow) + " _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0'");
+  return RunShellCommand("xprop -id " + std::to_string(XWindowOf(window)) +
+                         " _NET_FRAME_EXTENTS | grep '= ' | grep -qv '= 0, 0, 0, 0'");
 }
 }  // namespace
 

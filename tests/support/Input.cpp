@@ -127,7 +127,7 @@ std::string Utf8(const std::wstring& wide) {
 
 // The text goes through a file, since a command line is not carried to Linux byte for byte.
 void TypeAtTheServer(const std::wstring& text) {
-  const std::string file = "/tmp/zorvandel-typed-" + std::to_string(GetCurrentProcessId()) + ".txt";
+  const std::string file = LinuxTempName("typed");
   const std::string windowsFile = WindowsPath(file);
   std::ofstream(windowsFile, std::ios::binary) << Utf8(text);
   Xdotool("type --delay 15 --file " + file);

@@ -23,10 +23,20 @@ bool StartShellCommand(const std::string& command) {
   return true;
 }
 
-bool RunShellCommand(const std::string& command) {
+std::string LinuxTempName(const std::string& stem) {
+  // The process id, and the moment the process first asked: every Wine prefix counts its process
+  // ids from the same small numbers.
+  static const std::string process = [] {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return std::to_string(GetCurrentProcessId()) + "-" + std::to_string(now.QuadPart);
+  }();
   static int count = 0;
-  const std::string done = "/tmp/zorvandel-command-" + std::to_string(GetCurrentProcessId()) + "-" +
-                           std::to_string(++count);
+  return "/tmp/zorvandel-" + stem + "-" + process + "-" + std::to_string(++count);
+}
+
+bool RunShellCommand(const std::string& command) {
+  const std::string done = LinuxTempName("command");
   // The exit status goes to a partial file first, so that the file appears whole.
   if (!StartShellCommand(command + "; echo $? > " + done + ".part && mv " + done + ".part " + done)) return false;
   const std::string doneFile = WindowsPath(done);

@@ -10,5 +10,8 @@ namespace driver {
 bool StartShellCommand(const std::string& command);
 // Runs `command` to its end; true when it exited with 0 within a generous bound.
 bool RunShellCommand(const std::string& command);
+// A new name for a file in Linux's /tmp, "/tmp/zorvandel-STEM-...", that no other test process
+// takes: not one of another Wine prefix either, whose process ids are counted afresh.
+std::string LinuxTempName(const std::string& stem);
 
 }  // namespace driver

@@ -30,12 +30,12 @@ bool WindowManagerActivates(HWND window) {
 }
 
 OtherProgram::OtherProgram(const std::string& place)
-    : tag_("zorvandel-other-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount())) {
-  const std::string pidFile = "/tmp/" + tag_ + ".pid";
+    : tag_(LinuxTempName("other")) {
+  const std::string pidFile = tag_ + ".pid";
   if (!StartShellCommand("xev -geometry " + place + " -name " + tag_ + " >/dev/null & echo $! > " + pidFile)) {
     throw std::runtime_error("cannot start xev");
   }
-  const std::string idFile = "/tmp/" + tag_ + ".id";
+  const std::string idFile = tag_ + ".id";
   // Listed by the window manager once it manages the window.
   if (!WaitUntil([&] {
         return RunShellCommand("xdotool search --onlyvisible --name '^" + tag_ + "$' | head -1 > " + idFile +
@@ -48,7 +48,7 @@ OtherProgram::OtherProgram(const std::string& place)
 }
 
 OtherProgram::~OtherProgram() {
-  const std::string pidFile = "/tmp/" + tag_ + ".pid";
+  const std::string pidFile = tag_ + ".pid";
   RunShellCommand("kill $(cat " + pidFile + ") && rm -f " + pidFile);
 }
 

@@ -29,7 +29,7 @@ class OtherProgram {
   bool Activate();
 
  private:
-  std::string tag_;  // its title, and the name of the file that holds its process id
+  std::string tag_;  // its window's name, and the stem of the files that hold its ids
   unsigned long window_ = 0;
 };
 

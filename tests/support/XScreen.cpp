@@ -14,9 +14,7 @@ namespace {
 // Saves the root window's image, or the part `crop` ("WxH+X+Y") of it, in the format of
 // `linuxPath`'s prefix ("bmp3:", "png:"), and waits until the whole file is there.
 bool ImportRootWindow(const std::string& crop, const std::string& format, const std::string& linuxPath) {
-  static int count = 0;
-  const std::string partial = "/tmp/zorvandel-screen-" + std::to_string(GetCurrentProcessId()) + "-" +
-                              std::to_string(++count);
+  const std::string partial = LinuxTempName("screen");
   DeleteFileA(WindowsPath(linuxPath).c_str());
   const std::string cropOption = crop.empty() ? "" : " -crop " + crop;
   if (!StartShellCommand("import -silent -window root" + cropOption + " " + format + ":" + partial + " && mv " +
@@ -67,7 +65,7 @@ std::optional<ScreenPixels> ReadXScreen(const RECT& area) {
   const int x = area.left - GetSystemMetrics(SM_XVIRTUALSCREEN), y = area.top - GetSystemMetrics(SM_YVIRTUALSCREEN);
   const std::string crop = std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" +
                            std::to_string(y);
-  const std::string file = "/tmp/zorvandel-screen-" + std::to_string(GetCurrentProcessId()) + ".bmp";
+  const std::string file = LinuxTempName("screen") + ".bmp";
   if (!ImportRootWindow(crop, "bmp3", file)) return std::nullopt;
   auto colours = ReadBmp(WindowsPath(file), width, height);
   DeleteFileA(WindowsPath(file).c_str());
