@@ -66,6 +66,9 @@ run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
 # always the same two (each passes alone). The save and open by keyboard, and the failed file
 # dialog's error box, failed so once in two runs.
 run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*:KeysAfterDialogs.SaveAndOpen*:FailedFileDialog.*")
+# Under mutter the notes dialog's ways to close, one after another, once in three runs found the
+# dialog not shown again by the next right press.
+run_cases(e2e_test ON mutter EXCEPT "NotesDialogByMouse.*")
 # Under kwin the right press that starts the switch to another program showed no notes dialog (in
 # one of two runs), and the error box of a failed file dialog did not go when answered (once in two).
 run_cases(e2e_test ON kwin EXCEPT "Activation.*")
