@@ -58,13 +58,17 @@ run_cases(e2e_commands_test ON bare CASES "KeysAfterDialogs.*" EXCEPT "KeysAfter
 # window that is activated over it.
 run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 # icewm does not give its focus to the cover window that the program activates at its start, so
-# the keys never reach it and every journey fails as it begins.
+# the keys never reach it and every journey fails as it begins: it answers Wine's take-focus
+# handshake by putting the X focus on a window of its own, even for a window that it was asked to
+# activate. Without the handshake (Wine's UseTakeFocus=N) it focuses the cover window, but openbox
+# then gives the file dialogs no focus; and icewm keeps an owned window in the always-on-top layer
+# once it has been there, so the program's windows would stay above its file dialog.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
-# Under mutter a save after the other commands, each in a program of its own, finds the notes
-# dialog below the cover window after the right press: two of the three saves in each run, not
-# always the same two (each passes alone). The save and open by keyboard, and the failed file
-# dialog's error box, failed so once in two runs.
+# Under mutter the first right press after a file dialog has closed shows the notes dialog below
+# the cover window, in mutter's stacking and then in Wine's (by hand: two of two, whether the
+# dialog was answered or cancelled); the save's second right press meets it. The save and open by
+# keyboard, and the failed file dialog's error box, failed so once in two runs.
 run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*:KeysAfterDialogs.SaveAndOpen*:FailedFileDialog.*")
 # Under mutter the notes dialog's ways to close, one after another, once in three runs found the
 # dialog not shown again by the next right press.
