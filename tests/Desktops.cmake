@@ -77,6 +77,11 @@ run_cases(e2e_test ON mutter EXCEPT "NotesDialogByMouse.*")
 # one of two runs), and the error box of a failed file dialog did not go when answered (once in two).
 run_cases(e2e_test ON kwin EXCEPT "Activation.*")
 run_cases(e2e_commands_test ON kwin EXCEPT "FailedFileDialog.*")
+# Under Wine 10 the program of a save case, after its open dialog has been cancelled, at times
+# outlives TerminateProcess: its main thread waits on the Wine server's pipe, an RPC thread beside
+# it, and it keeps the test folder and the test's output pipe (three of the last four full runs, in
+# the second or third of the cases; the wine10 label alone passed).
+run_cases(e2e_commands_test ON wine10 EXCEPT "*/SaveCommand.*")
 # openbox, with Wine 8 and Wine 10, focuses a newly shown window of the program only when its
 # focus is on one of the program's windows or the user has not typed for half a second: when the
 # open dialog goes after its Enter, openbox's focus falls back to another program's window that
