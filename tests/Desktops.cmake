@@ -65,14 +65,6 @@ run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 # once it has been there, so the program's windows would stay above its file dialog.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
-# Under mutter the first right press after a file dialog has closed shows the notes dialog below
-# the cover window, in mutter's stacking and then in Wine's (by hand: two of two, whether the
-# dialog was answered or cancelled); the save's second right press meets it. The save and open by
-# keyboard, and the failed file dialog's error box, failed so once in two runs.
-run_cases(e2e_commands_test ON mutter EXCEPT "*/SaveCommand.*:KeysAfterDialogs.SaveAndOpen*:FailedFileDialog.*")
-# Under mutter the notes dialog's ways to close, one after another, once in three runs found the
-# dialog not shown again by the next right press.
-run_cases(e2e_test ON mutter EXCEPT "NotesDialogByMouse.*")
 # Under kwin the right press that starts the switch to another program showed no notes dialog (in
 # one of two runs), and the error box of a failed file dialog did not go when answered (once in two).
 run_cases(e2e_test ON kwin EXCEPT "Activation.*")

@@ -1,5 +1,10 @@
 #include "vcl/FocusHandOff.h"
 
+#include <utility>
+
+#include "rtl/SysUtils.h"
+#include "vcl/TopMostBand.h"
+
 namespace {
 // The program has one application window and so one hand-off window.
 TFocusHandOff* current = nullptr;
@@ -25,10 +30,35 @@ POINT FreeCorner() {
   }
   return {left, top};
 }
+
+HWND NextVisibleWindow(HWND window) {
+  do {
+    window = GetWindow(window, GW_HWNDNEXT);
+  } while (window && !IsWindowVisible(window));
+  return window;
+}
+
+// Raises `window`, shown at the top of the always-on-top band, to the top once more, so that Wine
+// asks the window manager to raise it: Wine does so only for a change of place, so a window that
+// is still first among Windows' windows goes below the band's next visible window before.
+void RaiseAgain(HWND window) {
+  if (!IsWindowVisible(window) || !IsTopMost(window)) return;
+  constexpr UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  if (!GetWindow(window, GW_HWNDPREV)) {
+    const HWND next = NextVisibleWindow(window);
+    if (!next || !IsTopMost(next)) return;  // no window of the band that could lie above it
+    SetWindowPos(window, next, 0, 0, 0, 0, keep);
+  }
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, keep);
+}
 }  // namespace
 
 TFocusHandOff::TFocusHandOff(HWND applicationWindow) {
-  CreateOwnWindow({"TFocusHandOff"}, {.Style = WS_POPUP | WS_SYSMENU, .Parent = applicationWindow});
+  CreateOwnWindow({"TFocusHandOff"},
+                  {.Style = WS_POPUP | WS_SYSMENU, .Bounds = {0, 0, 1, 1}, .Parent = applicationWindow});
+  const HRGN nothing = CreateRectRgn(0, 0, 0, 0);
+  if (!nothing) throw OutOfMemoryError(GetLastError());
+  SetWindowRgn(Window(), nothing, FALSE);  // the window owns the region from here on
   current = this;
 }
 
@@ -36,14 +66,25 @@ TFocusHandOff::~TFocusHandOff() {
   if (current == this) current = nullptr;
 }
 
-void TFocusHandOff::Follow() {
+void TFocusHandOff::Follow(HWND shownOnTop) {
+  raiseAgain_ = shownOnTop;
   // Hidden first, so that the window manager takes it as newly shown.
   ShowWindow(Window(), SW_HIDE);
   const POINT place = FreeCorner();
   SetWindowPos(Window(), nullptr, place.x, place.y, 0, 0,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
 }
 
-void FollowActivation() {
-  if (current) current->Follow();
+LRESULT TFocusHandOff::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Under Wine: the window manager's take-focus request, sent once it has taken in the windows
+  // shown before.
+  if (message == WM_MOUSEACTIVATE) {
+    if (const HWND window = std::exchange(raiseAgain_, nullptr)) RaiseAgain(window);
+    return MA_NOACTIVATE;
+  }
+  return TWindow::HandleMessage(message, wParam, lParam);
+}
+
+void FollowActivation(HWND shownOnTop) {
+  if (current) current->Follow(shownOnTop);
 }

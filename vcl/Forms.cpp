@@ -114,7 +114,7 @@ void TForm::Show() {
   // window raised with HWND_TOP just above its owner, below always-on-top siblings.
   SetWindowPos(window, IsTopMost(window) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window);
-  FollowActivation();
+  FollowActivation(window);
 }
 
 void TForm::Hide() {

@@ -52,7 +52,10 @@ TEST_F(NotesDialogByMouse, RightPressShowsNotesCentredAndEachCloseHidesItUntilTh
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active";
     way.close(notes);
     ASSERT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == cover; })) << "cover window not active";
+    // And for the window manager too: a press while its focus is still on the way lands as a
+    // click on a window that it does not hold focused, which it answers by focusing the cover
+    // window again, after the program has already shown the dialog. No hand is that fast.
+    EXPECT_TRUE(WaitUntil([&] { return WindowManagerActivates(cover); })) << "cover window not active";
     EXPECT_TRUE(program->Running());
 
     // Under a window manager the dialog is gone at once: this press at the same place comes
