@@ -51,6 +51,12 @@ run_cases(e2e_commands_test ON ${USER_DESKTOPS} CASES "${command_journeys}")
 # Without a window manager nothing switches to another program's window when asked.
 run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWindow*")
 run_cases(e2e_commands_test ON bare CASES "KeysAfterDialogs.*" EXCEPT "KeysAfterDialogs.*")
+# Without a window manager every hide waits two seconds for Wine's answer from one, so the bare
+# desktop keeps what only it can show: no fresh starts (there is no window manager whose start-up
+# could race the double click), and one save of the three names, which differ in the name alone
+# and each run under every window manager.
+run_cases(e2e_test ON bare EXCEPT "FreshStarts.*")
+run_cases(e2e_commands_test ON bare EXCEPT "Names/SaveCommand.*/new_name_*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
 # xfwm4 keeps a transient window in its owner's layer: the cover window, owned by the application
