@@ -71,10 +71,6 @@ run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 # once it has been there, so the program's windows would stay above its file dialog.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
-# Under kwin the right press that starts the switch to another program showed no notes dialog (in
-# one of two runs), and the error box of a failed file dialog did not go when answered (once in two).
-run_cases(e2e_test ON kwin EXCEPT "Activation.*")
-run_cases(e2e_commands_test ON kwin EXCEPT "FailedFileDialog.*")
 # Under Wine 10 the program of a save case, after its open dialog has been cancelled, at times
 # outlives TerminateProcess: its main thread waits on the Wine server's pipe, an RPC thread beside
 # it, and it keeps the test folder and the test's output pipe (three of the last four full runs, in
