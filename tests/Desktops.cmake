@@ -76,12 +76,6 @@ run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
 # it, and it keeps the test folder and the test's output pipe (three of the last four full runs, in
 # the second or third of the cases; the wine10 label alone passed).
 run_cases(e2e_commands_test ON wine10 EXCEPT "*/SaveCommand.*")
-# openbox, with Wine 8 and Wine 10, focuses a newly shown window of the program only when its
-# focus is on one of the program's windows or the user has not typed for half a second: when the
-# open dialog goes after its Enter, openbox's focus falls back to another program's window that
-# was used before, and the error box that comes right after it then gets no focus about half of
-# the time.
-run_cases(e2e_commands_test ON openbox wine10 EXCEPT "KeysAfterDialogs.ErrorBox*")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")

@@ -4,9 +4,10 @@
 
 #include "rtl/SysUtils.h"
 #include "vcl/TopMostBand.h"
+#include "vcl/Window.h"
 
 namespace {
-// The program has one application window and so one hand-off window.
+// The program has one application window and so one hand-off.
 TFocusHandOff* current = nullptr;
 
 // True when a visible always-on-top window holds the point.
@@ -53,12 +54,42 @@ void RaiseAgain(HWND window) {
 }
 }  // namespace
 
+// One hand-off window: a popup owned by the application window, one pixel with an empty region.
+class TFocusHandOff::HandOffWindow : public TWindow {
+ public:
+  HandOffWindow(TFocusHandOff& handOff, HWND applicationWindow) : handOff_(handOff) {
+    CreateOwnWindow({"TFocusHandOff"},
+                    {.Style = WS_POPUP | WS_SYSMENU, .Bounds = {0, 0, 1, 1}, .Parent = applicationWindow});
+    const HRGN nothing = CreateRectRgn(0, 0, 0, 0);
+    if (!nothing) throw OutOfMemoryError(GetLastError());
+    SetWindowRgn(Window(), nothing, FALSE);  // the window owns the region from here on
+  }
+
+  void ShowAfresh() {
+    // Hidden first, so that the window manager takes it as newly shown.
+    ShowWindow(Window(), SW_HIDE);
+    const POINT place = FreeCorner();
+    SetWindowPos(Window(), nullptr, place.x, place.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
+  }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    // Under Wine: the window manager's take-focus request, sent once it has taken in the windows
+    // shown before.
+    if (message == WM_MOUSEACTIVATE) {
+      handOff_.TakeFocusRequested();
+      return MA_NOACTIVATE;
+    }
+    return TWindow::HandleMessage(message, wParam, lParam);
+  }
+
+ private:
+  TFocusHandOff& handOff_;
+};
+
 TFocusHandOff::TFocusHandOff(HWND applicationWindow) {
-  CreateOwnWindow({"TFocusHandOff"},
-                  {.Style = WS_POPUP | WS_SYSMENU, .Bounds = {0, 0, 1, 1}, .Parent = applicationWindow});
-  const HRGN nothing = CreateRectRgn(0, 0, 0, 0);
-  if (!nothing) throw OutOfMemoryError(GetLastError());
-  SetWindowRgn(Window(), nothing, FALSE);  // the window owns the region from here on
+  for (auto& window : windows_) window = std::make_unique<HandOffWindow>(*this, applicationWindow);
   current = this;
 }
 
@@ -68,21 +99,12 @@ TFocusHandOff::~TFocusHandOff() {
 
 void TFocusHandOff::Follow(HWND shownOnTop) {
   raiseAgain_ = shownOnTop;
-  // Hidden first, so that the window manager takes it as newly shown.
-  ShowWindow(Window(), SW_HIDE);
-  const POINT place = FreeCorner();
-  SetWindowPos(Window(), nullptr, place.x, place.y, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
+  shownLast_ = 1 - shownLast_;
+  windows_[shownLast_]->ShowAfresh();
 }
 
-LRESULT TFocusHandOff::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Under Wine: the window manager's take-focus request, sent once it has taken in the windows
-  // shown before.
-  if (message == WM_MOUSEACTIVATE) {
-    if (const HWND window = std::exchange(raiseAgain_, nullptr)) RaiseAgain(window);
-    return MA_NOACTIVATE;
-  }
-  return TWindow::HandleMessage(message, wParam, lParam);
+void TFocusHandOff::TakeFocusRequested() {
+  if (const HWND window = std::exchange(raiseAgain_, nullptr)) RaiseAgain(window);
 }
 
 void FollowActivation(HWND shownOnTop) {

@@ -25,28 +25,45 @@
 // band once more, in a way that Wine passes on. It answers that it takes no activation, and Wine
 // gives the focus to the active window as before.
 //
-// On Windows it is one pixel with an empty window region: nothing to see and nothing to click,
-// no taskbar button, and it takes no activation: nothing changes there.
+// The hand-off is two such windows, shown afresh in turn, so that one of them stays shown while
+// the other is hidden and shown again. When a window of the program goes, a message box say,
+// openbox moves its focus to the first window in its focus order that it may focus: of the
+// program's windows only a dialog, which leaves the hand-off windows, and none whose hiding has
+// already reached the X server. Were that the only hand-off window, the focus would go to another
+// program's window, and the hand-off window shown right after could not take it from there:
+// openbox lets no owned window take the focus from another program's window.
+//
+// On Windows they are one pixel each, with an empty window region: nothing to see and nothing to
+// click, no taskbar button, and they take no activation: nothing changes there.
 #pragma once
-#include "vcl/Window.h"
+#include <memory>
 
-class TFocusHandOff : public TWindow {
+#include <windows.h>
+
+class TFocusHandOff {
  public:
   explicit TFocusHandOff(HWND applicationWindow);
-  ~TFocusHandOff() override;
+  ~TFocusHandOff();
+  TFocusHandOff(const TFocusHandOff&) = delete;
+  TFocusHandOff& operator=(const TFocusHandOff&) = delete;
 
-  // Shows the hand-off window afresh, without activating it; `shownOnTop`, when given, goes to
-  // the top of the always-on-top band once more when the window manager asks to focus it.
+  // Shows the hand-off window that was shown longer ago afresh, without activating it;
+  // `shownOnTop`, when given, goes to the top of the always-on-top band once more when the window
+  // manager asks to focus a hand-off window.
   void Follow(HWND shownOnTop);
 
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
+  class HandOffWindow;
+
+  // The window manager's take-focus request for a hand-off window.
+  void TakeFocusRequested();
+
+  std::unique_ptr<HandOffWindow> windows_[2];
+  int shownLast_ = 0;
   HWND raiseAgain_ = nullptr;
 };
 
 // After the program has activated a window, and shown `shownOnTop` at the top of the
-// always-on-top band if given: the application's hand-off window shows itself afresh; nothing
-// when there is no application.
+// always-on-top band if given: the application's hand-off shows a window afresh; nothing when
+// there is no application.
 void FollowActivation(HWND shownOnTop = nullptr);
