@@ -50,3 +50,7 @@ HWND CommandsTest::ErrorBox() const {
   }
   return nullptr;
 }
+
+bool CommandsTest::ActiveForTheWindowManager(HWND window) {
+  return WaitUntil([&] { return WindowManagerActivates(window); });
+}

@@ -20,6 +20,9 @@ class CommandsTest : public ZorvandelTest {
   void EnterName(HWND fileDialog, const std::string& name);
   // The program's visible message box (not a file dialog), or nullptr.
   HWND ErrorBox() const;
+  // Waits until `window` is the window manager's active one, as a hand waits to see it before
+  // typing; false after the timeout.
+  static bool ActiveForTheWindowManager(HWND window);
 
   TestFolder folder;  // holds Zorvandel.exe
   HWND notes = nullptr;

@@ -38,8 +38,7 @@ TEST_P(FailedCommand, ShowsTheErrorBoxKeepsTheNotesDialogAndProposesTheFailedNam
   EXPECT_FALSE(IsWindowEnabled(notes));
   EXPECT_FALSE(IsTopMost(notes));
 
-  // Answered as a hand does, once the box is seen to have the keys.
-  ASSERT_TRUE(WaitUntil([&] { return WindowManagerActivates(box); })) << "error box not active";
+  ASSERT_TRUE(ActiveForTheWindowManager(box)) << "error box not active";
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitUntil([&] { return ErrorBox() == nullptr; }));
   EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active again";
@@ -88,7 +87,7 @@ TEST_F(FailedFileDialog, ShowsTheErrorBoxAndKeepsTheNotesDialog) {
   EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), "Der Dateiname ist zu lang.");
   EXPECT_TRUE(IsVisible(notes));
 
-  ASSERT_TRUE(WaitUntil([&] { return WindowManagerActivates(box); })) << "error box not active";
+  ASSERT_TRUE(ActiveForTheWindowManager(box)) << "error box not active";
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitUntil([&] { return ErrorBox() == nullptr; }));
   EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == notes; })) << "notes dialog not active again";

@@ -16,16 +16,11 @@ class KeysAfterDialogs : public CommandsTest {
     other = std::make_unique<OtherProgram>("400x300+200+250");
     ASSERT_TRUE(other->Activate());
     Click(OnMemo());
-    ASSERT_TRUE(WaitUntil([&] { return WindowManagerActivates(cover); })) << "the program is not active again";
+    ASSERT_TRUE(ActiveForTheWindowManager(cover)) << "the program is not active again";
   }
   void TearDown() override {
     other.reset();
     CommandsTest::TearDown();
-  }
-
-  // Waits until `window` is the window manager's active one; false after the timeout.
-  static bool ActiveForTheWindowManager(HWND window) {
-    return WaitUntil([&] { return WindowManagerActivates(window); });
   }
 
   std::unique_ptr<OtherProgram> other;
