@@ -30,6 +30,9 @@ HWND CommandsTest::PressCommand(const std::string& caption) {
   HWND dialog = nullptr;
   EXPECT_TRUE(WaitUntil([&] { return (dialog = filedialog::Find(program->Id())) != nullptr; })) << "no file dialog";
   EXPECT_TRUE(WaitUntil([&] { return !filedialog::ListedNames(dialog).empty(); })) << "empty file list";
+  // A hand types once the dialog has the keys; before the window manager's focus reaches it, they
+  // go to the window it still focuses.
+  EXPECT_TRUE(ActiveForTheWindowManager(dialog)) << "file dialog not active";
   return dialog;
 }
 
