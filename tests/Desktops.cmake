@@ -71,11 +71,11 @@ run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 # once it has been there, so the program's windows would stay above its file dialog.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
-# Under Wine 10 the program of a save case, after its open dialog has been cancelled, at times
-# outlives TerminateProcess: its main thread waits on the Wine server's pipe, an RPC thread beside
-# it, and it keeps the test folder and the test's output pipe (three of the last four full runs, in
-# the second or third of the cases; the wine10 label alone passed).
-run_cases(e2e_commands_test ON wine10 EXCEPT "*/SaveCommand.*")
+# Under Wine 10, a case that ends the program just after its save dialog has closed, saved or
+# cancelled, at times leaves something running that holds the test folder and the test's output
+# pipe for minutes, past the case's end: in four of the last ten full runs, never in hundreds of
+# runs of these cases alone. The folder check names the programs that then still run.
+run_cases(e2e_commands_test ON wine10 EXCEPT "*/SaveCommand.*:SaveAndOpen/CancelledCommand.*/save")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")

@@ -11,9 +11,16 @@ RunningProgram::RunningProgram(const std::string& exe, int startMode) {
   startup.wShowWindow = static_cast<WORD>(startMode);
   PROCESS_INFORMATION info{};
   std::string commandLine = "\"" + exe + "\"";
-  started_ = std::chrono::steady_clock::now();
-  if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &info)) {
+  const auto create = [&] {
+    started_ = std::chrono::steady_clock::now();
+    return CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &info);
+  };
+  // ERROR_INTERNAL_ERROR is Wine's word for a new process that went, with exit code 0, before
+  // Wine had finished starting it and before the program's entry point; now and then a busy
+  // machine sees one. A program that fails as it starts ends with a code of its own and fails the
+  // test as before.
+  if (!create() && (GetLastError() != ERROR_INTERNAL_ERROR || !create())) {
     throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
   }
   CloseHandle(info.hThread);
