@@ -59,10 +59,6 @@ run_cases(e2e_test ON bare EXCEPT "FreshStarts.*")
 run_cases(e2e_commands_test ON bare EXCEPT "Names/SaveCommand.*/new_name_*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
-# xfwm4 keeps a transient window in its owner's layer: the cover window, owned by the application
-# window, a normal window that Wine maps 1x1 for the task list, goes below another program's
-# window that is activated over it.
-run_cases(e2e_test ON xfwm4 EXCEPT "WindowManager.CoverWindow*")
 # icewm does not give its focus to the cover window that the program activates at its start, so
 # the keys never reach it and every journey fails as it begins: it answers Wine's take-focus
 # handshake by putting the X focus on a window of its own, even for a window that it was asked to

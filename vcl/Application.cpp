@@ -58,7 +58,7 @@ void TApplication::Run() {
     // manager gives the keyboard to a program's first window, and Wine can hand it on from the
     // application window only to a form that is already on the screen.
     mainForm_->ShowFirst(mode == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    window_.ShowBehindMainForm();
   }
   while (!terminated_) {
     if (!ProcessMessage()) {

@@ -32,6 +32,17 @@ void TApplicationWindow::StartMinimized() {
   ShowWindow(Window(), SW_SHOWMINNOACTIVE);
 }
 
+// xfwm4 keeps an owned window in its owner's layer: taking in the owner, it sets the owner's
+// normal layer on the main form too, which is already on the screen and owned by this window.
+// Asking for the always-on-top band once more, after this window has gone on the screen, puts the
+// main form back into the window manager's top layer; on Windows and for the other window
+// managers it changes nothing.
+void TApplicationWindow::ShowBehindMainForm() {
+  ShowWindow(Window(), SW_SHOWNOACTIVATE);
+  topMost_.TakeOut(Window(), MainWindow(), TopMostBand::AllWindows);
+  topMost_.PutBack();
+}
+
 void TApplicationWindow::Minimize() {
   if (minimized_) return;
   minimized_ = true;

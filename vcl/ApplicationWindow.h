@@ -18,6 +18,8 @@ class TApplicationWindow : public TWindow {
   TApplicationWindow(const AnsiString& title, THintController& hints);
 
   void SetMainForm(TForm* form) { mainForm_ = form; }
+  // Shows the taskbar button, without activating, once the main form is on the screen.
+  void ShowBehindMainForm();
   // Shows the taskbar button minimised; the main form appears on the first restore.
   void StartMinimized();
   void Minimize();
