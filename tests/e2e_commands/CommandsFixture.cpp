@@ -27,16 +27,22 @@ HWND CommandsTest::PressCommand(const std::string& caption) {
   HWND button = FindWindowExA(notes, nullptr, "Button", caption.c_str());
   EXPECT_NE(button, nullptr) << caption;
   Click(Centre(button));
+  return FileDialogWithTheKeys();
+}
+
+HWND CommandsTest::FileDialogWithTheKeys() {
   HWND dialog = nullptr;
   EXPECT_TRUE(WaitUntil([&] { return (dialog = filedialog::Find(program->Id())) != nullptr; })) << "no file dialog";
   EXPECT_TRUE(WaitUntil([&] { return !filedialog::ListedNames(dialog).empty(); })) << "empty file list";
   // A hand types once the dialog has the keys; before the window manager's focus reaches it, they
   // go to the window it still focuses.
-  EXPECT_TRUE(ActiveForTheWindowManager(dialog)) << "file dialog not active";
-  return dialog;
+  const bool active = ActiveForTheWindowManager(dialog);
+  EXPECT_TRUE(active) << "file dialog not active";
+  return active ? dialog : nullptr;
 }
 
 void CommandsTest::EnterName(HWND fileDialog, const std::string& name) {
+  ASSERT_NE(fileDialog, nullptr);
   const HWND field = FindChild(GetDlgItem(fileDialog, filedialog::FileNameBox), "Edit");
   Click(Centre(field));
   ASSERT_TRUE(WaitUntil([&] { return FocusOfThreadOf(field) == field; })) << "name field not focused";

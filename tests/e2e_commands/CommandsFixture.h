@@ -13,9 +13,11 @@ class CommandsTest : public ZorvandelTest {
 
   // Right-presses the memo; the notes dialog once it is visible and active.
   HWND ShowNotes();
-  // Clicks the notes dialog's button with that caption; the file dialog once it is up and
-  // shows its folder.
+  // Clicks the notes dialog's button with that caption; then as FileDialogWithTheKeys.
   HWND PressCommand(const std::string& caption);
+  // The program's file dialog once it is up, shows its folder and has the window manager's focus;
+  // nullptr, with the failure recorded, when it does not get there.
+  HWND FileDialogWithTheKeys();
   // Clicks into the file dialog's name field, replaces its text with `name` and presses Enter.
   void EnterName(HWND fileDialog, const std::string& name);
   // The program's visible message box (not a file dialog), or nullptr.

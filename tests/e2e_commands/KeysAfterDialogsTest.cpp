@@ -1,6 +1,5 @@
 // Where the keys go around the file dialogs, with another program's window at hand that was
 // active before: into each dialog while it is up, and back to the program's window after it.
-#include "tests/dialogs/FileDialogView.h"
 #include "tests/e2e_commands/CommandsFixture.h"
 
 using namespace driver;
@@ -33,9 +32,7 @@ TEST_F(KeysAfterDialogs, SaveAndOpenByKeyboardLeaveTheKeysWithTheMemo) {
   ShowNotes();
   ASSERT_TRUE(ActiveForTheWindowManager(notes));
   PressKeys({VK_RETURN});  // "speichern", focused at the first showing
-  HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = filedialog::Find(program->Id())) != nullptr; })) << "no save dialog";
-  ASSERT_TRUE(ActiveForTheWindowManager(dialog));
+  ASSERT_NE(FileDialogWithTheKeys(), nullptr) << "the save dialog";
   Type("notiz");
   PressKeys({VK_RETURN});
   ASSERT_TRUE(WaitUntil([&] { return !IsVisible(notes); }));
@@ -48,8 +45,7 @@ TEST_F(KeysAfterDialogs, SaveAndOpenByKeyboardLeaveTheKeysWithTheMemo) {
   ASSERT_TRUE(ActiveForTheWindowManager(notes));
   PressKeys({VK_TAB});  // to "öffnen"
   PressKeys({VK_RETURN});
-  ASSERT_TRUE(WaitUntil([&] { return (dialog = filedialog::Find(program->Id())) != nullptr; })) << "no open dialog";
-  ASSERT_TRUE(ActiveForTheWindowManager(dialog));
+  ASSERT_NE(FileDialogWithTheKeys(), nullptr) << "the open dialog";
   Type("notiz");
   PressKeys({VK_RETURN});
   ASSERT_EQ(MemoTextWhenItIs("A"), "A");
