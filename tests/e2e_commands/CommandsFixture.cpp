@@ -49,7 +49,9 @@ void CommandsTest::EnterName(HWND fileDialog, const std::string& name) {
   PressKeys({VK_HOME});
   PressKeys({VK_SHIFT, VK_END});
   Type(name);
-  ASSERT_TRUE(WaitUntil([&] { return Text(field) == name; }));
+  ASSERT_TRUE(WaitUntil([&] { return Text(field) == name; }))
+      << "the name field holds \"" << Text(field) << "\"; the window manager's active window is "
+      << (WindowManagerActivates(fileDialog) ? "the file dialog" : "another one");
   PressKeys({VK_RETURN});
 }
 

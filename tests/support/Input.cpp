@@ -1,5 +1,6 @@
 #include "tests/support/Input.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -126,12 +127,36 @@ std::string Utf8(const std::wstring& wide) {
 }
 
 // The text goes through a file, since a command line is not carried to Linux byte for byte.
-void TypeAtTheServer(const std::wstring& text) {
+void TypeRunAtTheServer(const std::wstring& text) {
   const std::string file = LinuxTempName("typed");
   const std::string windowsFile = WindowsPath(file);
   std::ofstream(windowsFile, std::ios::binary) << Utf8(text);
   Xdotool("type --delay 15 --file " + file);
   DeleteFileA(windowsFile.c_str());
+}
+
+// The characters that the test desktops' German keyboard gives only with AltGr.
+constexpr wchar_t AltGrCharacters[] = L"\\@~|{}[]\u00B2\u00B3\u00B5";
+
+// xdotool lets go of AltGr right after a key's press, so the key's release comes without it; and
+// Wine makes a key's character with the AltGr state of the last key event that it has read. On a
+// loaded machine the program reads the release before it translates the press, and a backslash
+// arrives as the sharp s of its key. A hand holds a key down for a while; so does this, for these.
+void HoldAltGrCharacter(wchar_t character) {
+  char keysym[8];
+  std::snprintf(keysym, sizeof keysym, "U%04X", static_cast<unsigned>(character));
+  Xdotool(std::string("keydown ") + keysym + " sleep 0.1 keyup " + keysym);
+}
+
+void TypeAtTheServer(const std::wstring& text) {
+  for (size_t start = 0; start < text.size();) {
+    const size_t altGr = text.find_first_of(AltGrCharacters, start);
+    const size_t end = altGr == std::wstring::npos ? text.size() : altGr;
+    if (end > start) TypeRunAtTheServer(text.substr(start, end - start));
+    if (altGr == std::wstring::npos) break;
+    HoldAltGrCharacter(text[altGr]);
+    start = altGr + 1;
+  }
 }
 
 }  // namespace
