@@ -60,11 +60,14 @@ run_cases(e2e_commands_test ON bare EXCEPT "Names/SaveCommand.*/new_name_*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
 # icewm does not give its focus to the cover window that the program activates at its start, so
-# the keys never reach it and every journey fails as it begins: it answers Wine's take-focus
-# handshake by putting the X focus on a window of its own, even for a window that it was asked to
-# activate. Without the handshake (Wine's UseTakeFocus=N) it focuses the cover window, but openbox
-# then gives the file dialogs no focus; and icewm keeps an owned window in the always-on-top layer
-# once it has been there, so the program's windows would stay above its file dialog.
+# the keys never reach it and every journey fails as it begins. For a window that takes the focus
+# itself when asked (Wine's take-focus handshake), icewm puts the X focus on a window of its own
+# and asks with the time of the last event that it handled, which here is older than the X focus's
+# last change: the X server refuses the focus request that answers at that time. A plain X client
+# that answers so is refused too; one that asks with the current time gets the focus. Without the
+# handshake (Wine's UseTakeFocus=N) icewm focuses the cover window, but openbox then gives the file
+# dialogs no focus; and icewm keeps an owned window in the always-on-top layer once it has been
+# there, so the program's windows would stay above its file dialog.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
 # Under Wine 10, a case that ends the program just after its save dialog has closed, saved or
