@@ -36,10 +36,15 @@ void TApplicationWindow::StartMinimized() {
 // normal layer on the main form too, which is already on the screen and owned by this window.
 // Asking for the always-on-top band once more, after this window has gone on the screen, puts the
 // main form back into the window manager's top layer; on Windows and for the other window
-// managers it changes nothing.
+// managers it changes nothing. Without the hidden window that the take-out needs, the program
+// goes on as the window manager has placed it.
 void TApplicationWindow::ShowBehindMainForm() {
   ShowWindow(Window(), SW_SHOWNOACTIVATE);
-  topMost_.TakeOut(Window(), MainWindow(), TopMostBand::AllWindows);
+  try {
+    topMost_.TakeOut(Window(), MainWindow(), TopMostBand::AllWindows);
+  } catch (const EOutOfMemory&) {
+    return;
+  }
   topMost_.PutBack();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/fixtures/InProcessProgram.h"
+#include "tests/support/RefusedWindowClass.h"
 
 namespace {
 class AlwaysOnTop : public InProcessProgram {
@@ -101,4 +102,17 @@ TEST_F(AlwaysOnTop, MinimisingHidesBothWindowsAndRestoringBringsThemBackOnTop) {
   EXPECT_TRUE(IsWindowVisible(NotesDialog()));
   EXPECT_TRUE(IsTopMost(CoverWindow()));
   EXPECT_TRUE(IsTopMost(NotesDialog()));
+}
+
+// Once the application window is on the screen the main form asks for the band again, through a
+// take-out that needs a hidden window; a program that cannot make it still starts.
+using StartOfTheRun = InProcessProgram;
+
+TEST_F(StartOfTheRun, GoesOnWithTheCoverWindowInTheBandWhenTheBandCannotBeAskedForAgain) {
+  driver::RefusedWindowClass refused("Static");
+  Application->Terminate();
+  EXPECT_NO_THROW(Application->Run());
+  EXPECT_EQ(refused.Refusals(), 1);
+  EXPECT_TRUE(IsWindowVisible(CoverWindow()));
+  EXPECT_TRUE(IsTopMost(CoverWindow()));
 }
