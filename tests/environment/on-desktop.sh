@@ -13,9 +13,14 @@ if [[ " $* " == *" --gtest_list_tests "* ]]; then
   unset DISPLAY
   export WINEPREFIX="$STATE/prefix-list"
   mkdir -p "$WINEPREFIX"
-  # Outlives the listings of one ctest start by a few seconds, then ends by itself.
+  # One server serves all the listings of a ctest start, and ends by itself a few seconds after
+  # the last. The first program of its session starts the session's own programs (services,
+  # devices), which keep that program's output until the server ends: a quiet program starts them
+  # here, since ctest reads a listing's output to its end and would otherwise wait for the server
+  # to end after every listing, and start a new one for the next.
   wineserver -p5 </dev/null >/dev/null 2>&1 || true
   ensure_wineprefix
+  wine cmd /c exit </dev/null >/dev/null 2>&1
   exec wine "$@"
 fi
 desktop="${ZORVANDEL_TEST_DESKTOP:-bare}"
