@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "tests/fixtures/TestFolder.h"
+#include "tests/support/LinuxCommand.h"
 
 namespace {
 
@@ -38,18 +39,11 @@ AnsiString RunUnixShell(const AnsiString& command) {
   // Wine does not wait for a Unix program, so the script marks its own end with a file.
   const TestFolder scratch;
   const AnsiString output = scratch / "output", done = scratch / "done";
-  AnsiString commandLine = "Z:\\bin\\sh -c \"(" + command + ") >" + UnixPath(output) + " 2>&1; touch " +
-                           UnixPath(done) + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    ADD_FAILURE() << "cannot start " << commandLine;
+  const AnsiString shellLine = "(" + command + ") >" + UnixPath(output) + " 2>&1; touch " + UnixPath(done);
+  if (!driver::StartShellCommand(shellLine)) {
+    ADD_FAILURE() << "cannot start " << shellLine;
     return {};
   }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
   const DWORD start = GetTickCount();
   while (GetFileAttributesA(done.c_str()) == INVALID_FILE_ATTRIBUTES) {
     if (GetTickCount() - start > 10000) {
