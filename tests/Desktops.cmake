@@ -70,13 +70,6 @@ run_cases(e2e_commands_test ON bare EXCEPT "Names/SaveCommand.*/new_name_*")
 # there, so the program's windows would stay above its file dialog.
 run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
-# Under Wine 10, a case that ends the program just after its save dialog has closed, saved or
-# cancelled, at times leaves something running that holds the test folder and the test's output
-# pipe for minutes, past the case's end: in four of the last ten full runs, never in hundreds of
-# runs of these cases alone. The folder check names the programs that then still run. In one more
-# full run these saves failed otherwise, one after the other: the right press after the save showed
-# no notes dialog.
-run_cases(e2e_commands_test ON wine10 EXCEPT "*/SaveCommand.*:SaveAndOpen/CancelledCommand.*/save")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
