@@ -20,8 +20,8 @@ bool StartShellCommand(const std::string& command) {
   }
   // Wine runs a Linux program without a Windows process: it returns no process handle and leaves
   // the rest of the answer as its own stack held it. Closing that thread "handle" closed whichever
-  // handle of this process had the same number, under Wine 10 at times the thread's desktop (no
-  // window could be listed any more) or a started program's process handle.
+  // handle of this process had the same number; under Wine 10 at times the thread's desktop, after
+  // which no window could be listed.
   if (process.hProcess) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

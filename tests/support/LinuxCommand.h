@@ -1,6 +1,6 @@
 // Linux programs started from the Windows side through the shell. Wine starts them from
-// CreateProcess, but their process handles do not wait for them: a caller that needs one to have
-// finished waits for a file that the command line writes at its end.
+// CreateProcess, but gives no process handle to wait on: a caller that needs one to have finished
+// waits for a file that the command line writes at its end.
 #pragma once
 #include <string>
 
