@@ -65,9 +65,11 @@ class TFocusHandOff::HandOffWindow : public TWindow {
     SetWindowRgn(Window(), nothing, FALSE);  // the window owns the region from here on
   }
 
-  void ShowAfresh() {
-    // Hidden first, so that the window manager takes it as newly shown.
+  void ShowAfresh(HWND owner) {
+    // Hidden first, so that the window manager takes it as newly shown, with the owner that it
+    // has then.
     ShowWindow(Window(), SW_HIDE);
+    SetWindowLongPtrA(Window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     const POINT place = FreeCorner();
     SetWindowPos(Window(), nullptr, place.x, place.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
@@ -88,7 +90,7 @@ class TFocusHandOff::HandOffWindow : public TWindow {
   TFocusHandOff& handOff_;
 };
 
-TFocusHandOff::TFocusHandOff(HWND applicationWindow) {
+TFocusHandOff::TFocusHandOff(HWND applicationWindow) : applicationWindow_(applicationWindow) {
   for (auto& window : windows_) window = std::make_unique<HandOffWindow>(*this, applicationWindow);
   current = this;
 }
@@ -97,16 +99,16 @@ TFocusHandOff::~TFocusHandOff() {
   if (current == this) current = nullptr;
 }
 
-void TFocusHandOff::Follow(HWND shownOnTop) {
+void TFocusHandOff::Follow(HWND shownOnTop, HWND activeBefore) {
   raiseAgain_ = shownOnTop;
   shownLast_ = 1 - shownLast_;
-  windows_[shownLast_]->ShowAfresh();
+  windows_[shownLast_]->ShowAfresh(activeBefore ? activeBefore : applicationWindow_);
 }
 
 void TFocusHandOff::TakeFocusRequested() {
   if (const HWND window = std::exchange(raiseAgain_, nullptr)) RaiseAgain(window);
 }
 
-void FollowActivation(HWND shownOnTop) {
-  if (current) current->Follow(shownOnTop);
+void FollowActivation(HWND shownOnTop, HWND activeBefore) {
+  if (current) current->Follow(shownOnTop, activeBefore);
 }

@@ -25,6 +25,12 @@
 // band once more, in a way that Wine passes on. It answers that it takes no activation, and Wine
 // gives the focus to the active window as before.
 //
+// icewm focuses a newly shown owned window only while the window that owns it holds its focus, and
+// the application window never does. So the hand-off window that follows the showing of a form is
+// owned by the window that was active before, which is the one that the window manager focuses;
+// after any other activation it is owned by the application window, as the windows that the
+// program shows are.
+//
 // The hand-off is two such windows, shown afresh in turn, so that one of them stays shown while
 // the other is hidden and shown again. When a window of the program goes, a message box say,
 // openbox moves its focus to the first window in its focus order that it may focus: of the
@@ -47,10 +53,11 @@ class TFocusHandOff {
   TFocusHandOff(const TFocusHandOff&) = delete;
   TFocusHandOff& operator=(const TFocusHandOff&) = delete;
 
-  // Shows the hand-off window that was shown longer ago afresh, without activating it;
-  // `shownOnTop`, when given, goes to the top of the always-on-top band once more when the window
-  // manager asks to focus a hand-off window.
-  void Follow(HWND shownOnTop);
+  // Shows the hand-off window that was shown longer ago afresh, without activating it, owned by
+  // `activeBefore` when given and by the application window otherwise; `shownOnTop`, when given,
+  // goes to the top of the always-on-top band once more when the window manager asks to focus a
+  // hand-off window.
+  void Follow(HWND shownOnTop, HWND activeBefore);
 
  private:
   class HandOffWindow;
@@ -61,9 +68,10 @@ class TFocusHandOff {
   std::unique_ptr<HandOffWindow> windows_[2];
   int shownLast_ = 0;
   HWND raiseAgain_ = nullptr;
+  HWND applicationWindow_;
 };
 
 // After the program has activated a window, and shown `shownOnTop` at the top of the
-// always-on-top band if given: the application's hand-off shows a window afresh; nothing when
-// there is no application.
-void FollowActivation(HWND shownOnTop = nullptr);
+// always-on-top band if given, with `activeBefore` the window that was active before the form was
+// shown: the application's hand-off shows a window afresh; nothing when there is no application.
+void FollowActivation(HWND shownOnTop = nullptr, HWND activeBefore = nullptr);

@@ -106,6 +106,7 @@ void TForm::ShowFirst(int showCommand) {
 
 void TForm::Show() {
   const HWND window = Handle();
+  const HWND activeBefore = GetActiveWindow();  // showing activates the window
   if (!Visible()) {
     PlaceForShowing();
     ShowWindow(window, SW_SHOWNORMAL);
@@ -114,7 +115,7 @@ void TForm::Show() {
   // window raised with HWND_TOP just above its owner, below always-on-top siblings.
   SetWindowPos(window, IsTopMost(window) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(window);
-  FollowActivation(window);
+  FollowActivation(window, activeBefore);
 }
 
 void TForm::Hide() {
