@@ -102,15 +102,25 @@ stop_display() {
 # A window manager on our display, as every desktop has: start_window_manager NAME, one of
 # WINDOW_MANAGERS, and stop_window_manager ends it (and the session bus that some of them read their
 # settings over). Returns once the window manager has announced itself on the root window. Its
-# settings go to WINDOW_MANAGER_HOME when that is set, not into the user's home.
+# settings go to WINDOW_MANAGER_HOME when that is set, not into the user's home. When
+# WINDOW_MANAGER_ROOT names a Debian root folder (tests/environment/wine10-root.sh makes one), the
+# window manager is that root's own, run inside it, and WINDOW_MANAGER_HOME is a folder inside the
+# root; it reaches the X server through the server's abstract socket, which a changed root leaves in
+# reach. icewm comes only from there.
 WINDOW_MANAGERS=(openbox xfwm4 mutter kwin icewm fluxbox)
-WINDOW_MANAGER_PACKAGES=(openbox xfwm4 mutter icewm fluxbox dbus-daemon x11-utils)
+WINDOW_MANAGER_PACKAGES=(openbox xfwm4 mutter fluxbox dbus-daemon x11-utils)
 # KDE's window manager alone: its recommendations would bring a whole desktop.
 WINDOW_MANAGER_PACKAGES_WITHOUT_RECOMMENDS=(kwin-x11)
 WINDOW_MANAGER_PID=""
 start_window_manager() {
-  local session=(env NO_AT_BRIDGE=1 HOME="${WINDOW_MANAGER_HOME:-$HOME}")
-  mkdir -p "${WINDOW_MANAGER_HOME:-$HOME}"
+  local home="${WINDOW_MANAGER_HOME:-$HOME}" session
+  if [ -n "${WINDOW_MANAGER_ROOT:-}" ]; then
+    mkdir -p "$WINDOW_MANAGER_ROOT$home"
+    session=(chroot "$WINDOW_MANAGER_ROOT" /usr/bin/env -i DISPLAY="$DISPLAY" PATH=/usr/bin:/bin NO_AT_BRIDGE=1 HOME="$home")
+  else
+    mkdir -p "$home"
+    session=(env NO_AT_BRIDGE=1 HOME="$home")
+  fi
   case "$1" in
     openbox) "${session[@]}" openbox --sm-disable </dev/null >/dev/null 2>&1 & ;;
     xfwm4) "${session[@]}" dbus-run-session -- xfwm4 --compositor=off --sm-client-disable </dev/null >/dev/null 2>&1 & ;;

@@ -43,10 +43,8 @@ set(command_journeys "*")
 case_kind(e2e_test journeys "${window_journeys}")
 case_kind(e2e_commands_test journeys "${command_journeys}")
 run_cases(e2e_test ON ${USER_DESKTOPS} CASES "${window_journeys}")
-# The notes dialog's caption buttons, as each window manager draws them. Not under icewm: with
-# Wine's own setting that lets the window manager frame the program's windows, which the case
-# needs, keys do not reach the cover window after the start there.
-run_cases(e2e_test ON openbox xfwm4 mutter kwin fluxbox wine10 CASES "NotesDialogCaption.*")
+# The notes dialog's caption buttons, as each window manager draws them.
+run_cases(e2e_test ON openbox xfwm4 mutter kwin icewm fluxbox wine10 CASES "NotesDialogCaption.*")
 run_cases(e2e_commands_test ON ${USER_DESKTOPS} CASES "${command_journeys}")
 # Without a window manager nothing switches to another program's window when asked.
 run_cases(e2e_test ON bare CASES "WindowManager.*" EXCEPT "WindowManager.CoverWindow*")
@@ -59,16 +57,11 @@ run_cases(e2e_test ON bare EXCEPT "FreshStarts.*")
 run_cases(e2e_commands_test ON bare EXCEPT "Names/SaveCommand.*/new_name_*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
-# icewm does not give its focus to the cover window that the program activates at its start, so
-# the keys never reach it and every journey fails as it begins. For a window that takes the focus
-# itself when asked (Wine's take-focus handshake), icewm puts the X focus on a window of its own
-# and asks with the time of the last event that it handled, which here is older than the X focus's
-# last change: the X server refuses the focus request that answers at that time. A plain X client
-# that answers so is refused too; one that asks with the current time gets the focus. Without the
-# handshake (Wine's UseTakeFocus=N) icewm focuses the cover window, but openbox then gives the file
-# dialogs no focus; and icewm keeps an owned window in the always-on-top layer once it has been
-# there, so the program's windows would stay above its file dialog.
-run_cases(e2e_test ON icewm EXCEPT "${window_journeys}")
+# icewm gives a newly shown owned window its focus only while the window's owner holds the focus;
+# the file dialogs and the error box are owned by the application window, which never does, so
+# they get neither the focus nor the keys. And icewm keeps a window that was first shown
+# always-on-top in that layer when it is asked to take it out, as the program does with its
+# windows while a box is up: they stay above the dialogs and take their clicks.
 run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
 
 # Cases that read the X screen, and those that print times.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A desktop for the tests: an X display with a Wine prefix and a persistent Wine server of its
-# own, optionally a window manager on it, optionally several monitors, optionally the Wine of
-# another Debian release (a root folder made by wine10-root.sh).
+# own, optionally a window manager on it (that of this machine, or that of another Debian release:
+# a root folder made by wine10-root.sh), optionally several monitors, optionally the Wine of that
+# release.
 #
-#   desktop.sh STATE start NAME [--window-manager WM] [--monitors "WxH+X+Y ..."] [--wine-root DIR]
-#                              [--all-wine-fonts]
+#   desktop.sh STATE start NAME [--window-manager WM [--window-manager-root DIR]]
+#                              [--monitors "WxH+X+Y ..."] [--wine-root DIR] [--all-wine-fonts]
 #   desktop.sh STATE stop NAME
 #   desktop.sh STATE stop-all
 #
@@ -42,11 +43,12 @@ stop_desktop() {
 }
 
 start_desktop() {
-  local name="$1" window_manager="" monitors="" wine_root="" fonts=""
+  local name="$1" window_manager="" window_manager_root="" monitors="" wine_root="" fonts=""
   shift
   while [ $# -gt 0 ]; do
     case "$1" in
       --window-manager) window_manager="$2"; shift 2 ;;
+      --window-manager-root) window_manager_root="$2"; shift 2 ;;
       --monitors) monitors="$2"; shift 2 ;;
       --wine-root) wine_root="$2"; shift 2 ;;
       --all-wine-fonts) fonts="$1"; shift ;;
@@ -96,7 +98,12 @@ END
   wine reg add "$x11" /v Decorated /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\AppDefaults\Zorvandel.exe\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
   if [ -n "$window_manager" ]; then
-    WINDOW_MANAGER_HOME="$STATE/home-$name" start_window_manager "$window_manager"
+    local home="$STATE/home-$name"
+    if [ -n "$window_manager_root" ]; then
+      bash "$WINE_ROOT_SCRIPT" "$window_manager_root" make
+      home="/tmp/home-$name"  # inside the root
+    fi
+    WINDOW_MANAGER_ROOT="$window_manager_root" WINDOW_MANAGER_HOME="$home" start_window_manager "$window_manager"
     echo "DESKTOP_WINDOW_MANAGER_PID='$WINDOW_MANAGER_PID'" >>"$env_file"
   fi
   echo "Desktop $name: display $DISPLAY, prefix $WINEPREFIX${window_manager:+, $window_manager}, $(wine --version)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Debian 13's Wine 10 on this machine: a Debian 13 root folder made with debootstrap from the
 # Debian archive that this machine's apt sources name, with Wine inside, and the few things of the
-# host that Wine needs bound into it while a test desktop runs.
+# host that Wine needs bound into it while a test desktop runs. Debian 13's icewm lives there too.
 #
 #   wine10-root.sh DIR make      makes DIR once (a complete one is kept); waits for a make under way
 #   wine10-root.sh DIR mount     binds the host's X sockets and this work tree into DIR
@@ -16,8 +16,10 @@ command="$2"
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 COMPLETE="$DIR/.complete"
 # What the tests run inside besides Wine: xdotool for real input, xprop to ask after the window
-# manager, ImageMagick's import to read the screen.
-PACKAGES=(wine wine64 fonts-wine xdotool x11-utils imagemagick)
+# manager, ImageMagick's import to read the screen. And icewm as users of Debian 13 have it: Debian
+# 12's gives no focus to a window that takes the focus itself, as Wine's do, while no window holds
+# it, at a program's start among others.
+PACKAGES=(wine wine64 fonts-wine xdotool x11-utils imagemagick icewm)
 
 # The Debian archive of this machine's apt sources (deb822 "URIs:" and one-line "deb" entries).
 debian_mirror() {
@@ -40,8 +42,25 @@ unmount_root() {
   fi
 }
 
+# Those of PACKAGES that the root folder lacks: a folder made before a package joined the list
+# gets it too.
+install_missing_packages() {
+  local missing=() package
+  for package in "${PACKAGES[@]}"; do
+    chroot "$DIR" dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  chroot "$DIR" apt-get update -qq >>"$DIR.log" 2>&1
+  DEBIAN_FRONTEND=noninteractive chroot "$DIR" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    >>"$DIR.log" 2>&1 || { echo "wine10-root.sh: installing ${missing[*]} failed, see $DIR.log" >&2; return 1; }
+  chroot "$DIR" apt-get clean
+}
+
 make_root() {
-  [ -f "$COMPLETE" ] && return 0
+  if [ -f "$COMPLETE" ]; then
+    install_missing_packages
+    return
+  fi
   unmount_root
   rm -rf --one-file-system "$DIR"
   local mirror
@@ -52,10 +71,7 @@ make_root() {
     { echo "wine10-root.sh: debootstrap failed, see $DIR.log" >&2; return 1; }
   echo "Debian 13 root made in $((SECONDS - started)) s"
   started=$SECONDS
-  chroot "$DIR" apt-get update -qq >>"$DIR.log" 2>&1
-  DEBIAN_FRONTEND=noninteractive chroot "$DIR" apt-get install -y -qq --no-install-recommends "${PACKAGES[@]}" \
-    >>"$DIR.log" 2>&1 || { echo "wine10-root.sh: installing Wine failed, see $DIR.log" >&2; return 1; }
-  chroot "$DIR" apt-get clean
+  install_missing_packages
   echo "Wine $(chroot "$DIR" dpkg-query -W -f='${Version}' wine) installed in $((SECONDS - started)) s"
   touch "$COMPLETE"
 }
