@@ -22,8 +22,9 @@ stop_environment() {
 }
 trap stop_environment EXIT
 
-# The Wine 10 desktop's root folder takes minutes to make on a fresh machine: it is made meanwhile,
-# and its desktop waits for it. In a session of its own, so that an interruption ends all of it.
+# The Debian 13 root folder (Wine 10, icewm) takes minutes to make on a fresh machine: it is made
+# meanwhile, and the desktops that use it wait for it. In a session of its own, so that an
+# interruption ends all of it.
 mkdir -p "$ROOT/build"
 setsid bash "$ROOT/tests/environment/wine10-root.sh" "$wine10_root" make >"$ROOT/build/wine10-root.make.log" 2>&1 &
 wine10_make=$!
