@@ -57,7 +57,8 @@ void RaiseAgain(HWND window) {
 // One hand-off window: a popup owned by the application window, one pixel with an empty region.
 class TFocusHandOff::HandOffWindow : public TWindow {
  public:
-  HandOffWindow(TFocusHandOff& handOff, HWND applicationWindow) : handOff_(handOff) {
+  HandOffWindow(TFocusHandOff& handOff, HWND applicationWindow)
+      : handOff_(handOff), applicationWindow_(applicationWindow) {
     CreateOwnWindow({"TFocusHandOff"},
                     {.Style = WS_POPUP | WS_SYSMENU, .Bounds = {0, 0, 1, 1}, .Parent = applicationWindow});
     const HRGN nothing = CreateRectRgn(0, 0, 0, 0);
@@ -65,14 +66,17 @@ class TFocusHandOff::HandOffWindow : public TWindow {
     SetWindowRgn(Window(), nothing, FALSE);  // the window owns the region from here on
   }
 
+  // Hidden first, so that the window manager takes it as newly shown, owned by `owner`: Wine tells
+  // the window manager the owner that a window has as it is shown. It is owned by the application
+  // window again right after: Wine puts a window that is put into the always-on-top band below the
+  // windows that it owns, and leaves it outside the band when that is the band's bottom.
   void ShowAfresh(HWND owner) {
-    // Hidden first, so that the window manager takes it as newly shown, with the owner that it
-    // has then.
     ShowWindow(Window(), SW_HIDE);
-    SetWindowLongPtrA(Window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    if (owner) SetOwner(owner);
     const POINT place = FreeCorner();
     SetWindowPos(Window(), nullptr, place.x, place.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_SHOWWINDOW);
+    SetOwner(applicationWindow_);
   }
 
  protected:
@@ -87,10 +91,13 @@ class TFocusHandOff::HandOffWindow : public TWindow {
   }
 
  private:
+  void SetOwner(HWND owner) { SetWindowLongPtrA(Window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner)); }
+
   TFocusHandOff& handOff_;
+  HWND applicationWindow_;
 };
 
-TFocusHandOff::TFocusHandOff(HWND applicationWindow) : applicationWindow_(applicationWindow) {
+TFocusHandOff::TFocusHandOff(HWND applicationWindow) {
   for (auto& window : windows_) window = std::make_unique<HandOffWindow>(*this, applicationWindow);
   current = this;
 }
@@ -102,7 +109,7 @@ TFocusHandOff::~TFocusHandOff() {
 void TFocusHandOff::Follow(HWND shownOnTop, HWND activeBefore) {
   raiseAgain_ = shownOnTop;
   shownLast_ = 1 - shownLast_;
-  windows_[shownLast_]->ShowAfresh(activeBefore ? activeBefore : applicationWindow_);
+  windows_[shownLast_]->ShowAfresh(activeBefore);
 }
 
 void TFocusHandOff::TakeFocusRequested() {

@@ -53,10 +53,10 @@ class TFocusHandOff {
   TFocusHandOff(const TFocusHandOff&) = delete;
   TFocusHandOff& operator=(const TFocusHandOff&) = delete;
 
-  // Shows the hand-off window that was shown longer ago afresh, without activating it, owned by
-  // `activeBefore` when given and by the application window otherwise; `shownOnTop`, when given,
-  // goes to the top of the always-on-top band once more when the window manager asks to focus a
-  // hand-off window.
+  // Shows the hand-off window that was shown longer ago afresh, without activating it, as a
+  // window owned by `activeBefore` when given and by the application window otherwise;
+  // `shownOnTop`, when given, goes to the top of the always-on-top band once more when the window
+  // manager asks to focus a hand-off window.
   void Follow(HWND shownOnTop, HWND activeBefore);
 
  private:
@@ -68,7 +68,6 @@ class TFocusHandOff {
   std::unique_ptr<HandOffWindow> windows_[2];
   int shownLast_ = 0;
   HWND raiseAgain_ = nullptr;
-  HWND applicationWindow_;
 };
 
 // After the program has activated a window, and shown `shownOnTop` at the top of the
