@@ -109,6 +109,10 @@ LRESULT TApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_CLOSE:
       if (mainForm_) mainForm_->Close();
       return 0;
+    case WM_ENTERIDLE:
+      // A modal box that this window owns is up and waits for input.
+      if (wParam == MSGF_DIALOGBOX) focusHandOff_->FollowModalBox();
+      break;
   }
   return DefaultHandler(message, wParam, lParam);
 }

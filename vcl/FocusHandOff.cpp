@@ -112,10 +112,24 @@ void TFocusHandOff::Follow(HWND shownOnTop, HWND activeBefore) {
   windows_[shownLast_]->ShowAfresh(activeBefore);
 }
 
+void TFocusHandOff::ExpectModalBox(HWND activeBefore) {
+  activeBeforeBox_ = activeBefore;
+  boxFollowed_ = false;
+}
+
+void TFocusHandOff::FollowModalBox() {
+  if (std::exchange(boxFollowed_, true)) return;
+  Follow(nullptr, activeBeforeBox_);
+}
+
 void TFocusHandOff::TakeFocusRequested() {
   if (const HWND window = std::exchange(raiseAgain_, nullptr)) RaiseAgain(window);
 }
 
 void FollowActivation(HWND shownOnTop, HWND activeBefore) {
   if (current) current->Follow(shownOnTop, activeBefore);
+}
+
+void ExpectModalBox(HWND activeBefore) {
+  if (current) current->ExpectModalBox(activeBefore);
 }

@@ -26,10 +26,10 @@
 // gives the focus to the active window as before.
 //
 // icewm focuses a newly shown owned window only while the window that owns it holds its focus, and
-// the application window never does. So the hand-off window that follows the showing of a form is
-// owned by the window that was active before, which is the one that the window manager focuses;
-// after any other activation it is owned by the application window, as the windows that the
-// program shows are.
+// the application window, which owns the forms and the modal boxes, never does. So the hand-off
+// window that follows the showing of a form or of a modal box is shown owned by the window that was
+// active before, which is the one that the window manager focuses; after any other activation it
+// is owned by the application window.
 //
 // The hand-off is two such windows, shown afresh in turn, so that one of them stays shown while
 // the other is hidden and shown again. When a window of the program goes, a message box say,
@@ -59,6 +59,12 @@ class TFocusHandOff {
   // manager asks to focus a hand-off window.
   void Follow(HWND shownOnTop, HWND activeBefore);
 
+  // A modal box is about to be shown while `activeBefore` is active; FollowModalBox follows its
+  // activation once it is up.
+  void ExpectModalBox(HWND activeBefore);
+  // The modal box is up and waits for input: the first time after ExpectModalBox, Follow.
+  void FollowModalBox();
+
  private:
   class HandOffWindow;
 
@@ -68,9 +74,13 @@ class TFocusHandOff {
   std::unique_ptr<HandOffWindow> windows_[2];
   int shownLast_ = 0;
   HWND raiseAgain_ = nullptr;
+  HWND activeBeforeBox_ = nullptr;
+  bool boxFollowed_ = true;
 };
 
 // After the program has activated a window, and shown `shownOnTop` at the top of the
 // always-on-top band if given, with `activeBefore` the window that was active before the form was
 // shown: the application's hand-off shows a window afresh; nothing when there is no application.
 void FollowActivation(HWND shownOnTop = nullptr, HWND activeBefore = nullptr);
+// The application's hand-off's ExpectModalBox; nothing when there is no application.
+void ExpectModalBox(HWND activeBefore);

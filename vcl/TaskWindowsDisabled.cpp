@@ -10,6 +10,7 @@ TaskWindowsDisabled::TaskWindowsDisabled() : active_(GetActiveWindow()) {
     }
   }
   for (HWND window : disabled_) EnableWindow(window, FALSE);
+  ExpectModalBox(active_);
 }
 
 TaskWindowsDisabled::~TaskWindowsDisabled() {
