@@ -57,12 +57,11 @@ run_cases(e2e_test ON bare EXCEPT "FreshStarts.*")
 run_cases(e2e_commands_test ON bare EXCEPT "Names/SaveCommand.*/new_name_*")
 
 # Journeys that the program does not yet get right on a desktop, kept out of it until it does.
-# icewm gives a newly shown owned window its focus only while the window's owner holds the focus;
-# the file dialogs and the error box are owned by the application window, which never does, so
-# they get neither the focus nor the keys. And icewm keeps a window that was first shown
-# always-on-top in that layer when it is asked to take it out, as the program does with its
-# windows while a box is up: they stay above the dialogs and take their clicks.
-run_cases(e2e_commands_test ON icewm EXCEPT "${command_journeys}")
+# icewm keeps a window that was first shown always-on-top in that layer when it is asked to take it
+# out, as the program does with its windows while a modal box is up: the cover window and the notes
+# dialog stay above the file dialog and the error box, and take the clicks meant for what they
+# cover. The cases that look at the screen find the dialog or the box covered.
+run_cases(e2e_commands_test ON icewm EXCEPT "Names/SaveCommand.*:Names/FailedCommand.*")
 
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
