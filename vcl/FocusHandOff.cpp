@@ -54,7 +54,8 @@ void RaiseAgain(HWND window) {
 }
 }  // namespace
 
-// One hand-off window: a popup owned by the application window, one pixel with an empty region.
+// One hand-off window: a popup owned by the application window (by another window of the program
+// only while it is shown), one pixel with an empty region.
 class TFocusHandOff::HandOffWindow : public TWindow {
  public:
   HandOffWindow(TFocusHandOff& handOff, HWND applicationWindow)

@@ -1,5 +1,6 @@
 // While a modal box is up: every visible and enabled top-level window of the program is
-// disabled, and afterwards enabled again with the window that was active activated again.
+// disabled, and afterwards enabled again with the window that was active activated again. The
+// focus hand-off expects the box.
 #pragma once
 #include <windows.h>
 
