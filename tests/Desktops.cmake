@@ -56,13 +56,6 @@ run_cases(e2e_commands_test ON bare CASES "KeysAfterDialogs.*" EXCEPT "KeysAfter
 run_cases(e2e_test ON bare EXCEPT "FreshStarts.*")
 run_cases(e2e_commands_test ON bare EXCEPT "Names/SaveCommand.*/new_name_*")
 
-# Journeys that the program does not yet get right on a desktop, kept out of it until it does.
-# icewm keeps a window that was first shown always-on-top in that layer when it is asked to take it
-# out, as the program does with its windows while a modal box is up: the cover window and the notes
-# dialog stay above the file dialog and the error box, and take the clicks meant for what they
-# cover. The cases that look at the screen find the dialog or the box covered.
-run_cases(e2e_commands_test ON icewm EXCEPT "Names/SaveCommand.*:Names/FailedCommand.*")
-
 # Cases that read the X screen, and those that print times.
 case_kind(e2e_test screenshots "OnScreen.*:HighDensity/*")
 case_kind(e2e_test timing "CoverWindowStart.*")

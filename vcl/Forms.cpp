@@ -90,7 +90,7 @@ bool TForm::Visible() const { return HandleAllocated() && IsWindowVisible(Window
 void TForm::ShowFirst(int showCommand) {
   const HWND window = Handle();
   const POINT placed = PlaceForShowing();
-  ShowWindow(window, showCommand);
+  ShowInBand(window, showCommand);
   // The place once more, now that the window is shown. A window manager that frames windows, as
   // openbox does, takes a newly shown window into a frame that still lies at the screen's origin
   // and moves the frame to the window's place afterwards; Wine reads a window's place from the X
@@ -109,7 +109,7 @@ void TForm::Show() {
   const HWND activeBefore = GetActiveWindow();  // showing activates the window
   if (!Visible()) {
     PlaceForShowing();
-    ShowWindow(window, SW_SHOWNORMAL);
+    ShowInBand(window, SW_SHOWNORMAL);
   }
   // An always-on-top window goes to the top of its band with HWND_TOPMOST: Wine places an owned
   // window raised with HWND_TOP just above its owner, below always-on-top siblings.

@@ -19,6 +19,18 @@ std::vector<HWND> TopMostWindows(HWND applicationWindow, HWND mainWindow, TopMos
 }
 }  // namespace
 
+// A window manager reads the state that a window asks for when it takes the window in, and Wine
+// writes the always-on-top state there when the window is in the band as it is shown. icewm keeps
+// a window that arrives with that state in its always-on-top layer for good: a take-out would leave
+// it above the modal box. Put into the band once shown, the window asks for the state as a change,
+// which every window manager also undoes.
+void ShowInBand(HWND window, int showCommand) {
+  const bool topMost = IsTopMost(window);
+  if (topMost) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, KeepPlace);
+  ShowWindow(window, showCommand);
+  if (topMost) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, KeepPlace);
+}
+
 TopMostBand::~TopMostBand() {
   if (floor_) DestroyWindow(floor_);
 }

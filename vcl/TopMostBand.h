@@ -10,6 +10,10 @@
 // True while the window lies in the always-on-top band.
 inline bool IsTopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
+// ShowWindow for a window that may lie in the always-on-top band. Such a window is shown outside
+// the band and put back into it once shown.
+void ShowInBand(HWND window, int showCommand);
+
 class TopMostBand {
  public:
   enum Scope { AllWindows, AboveMainWindow };
