@@ -16,7 +16,8 @@ TEST(CoverWindowStart, AppearsCentredTopmostAsToolWindow) {
               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
 
   ExpectCentredOnDesktop(cover, 734, 375);
-  EXPECT_TRUE(IsTopMost(cover));
+  // It goes into the always-on-top band right after it is shown.
+  EXPECT_TRUE(WaitUntil([&] { return IsTopMost(cover); }));
   EXPECT_TRUE(IsToolWindow(cover));
   EXPECT_EQ(Caption(cover), "");
 }

@@ -45,7 +45,7 @@ TEST_F(NotesDialogByMouse, RightPressShowsNotesCentredAndEachCloseHidesItUntilTh
   ASSERT_TRUE(WaitUntil([&] { return IsVisible(notes = NotesWindow(program->Id())); }));
   ExpectCentredOnDesktop(notes, 196, 89);
   const RECT rect = WindowRect(notes);
-  EXPECT_TRUE(IsTopMost(notes));
+  EXPECT_TRUE(WaitUntil([&] { return IsTopMost(notes); }));
 
   for (const CloseWay& way : CloseWays) {
     SCOPED_TRACE(way.label);
