@@ -18,6 +18,7 @@
 #include "UnixShell.h"
 #include "storage/SafeSave.h"
 #include "tests/fixtures/TestFolder.h"
+#include "tests/support/RunningProgram.h"
 
 namespace {
 
@@ -54,25 +55,8 @@ FILETIME LastWriteOf(const AnsiString& fileName) {
 // ZORVANDEL_SAVE_CHILD names, to measure another build's save.
 class SavingChild {
  public:
-  SavingChild(const AnsiString& target, std::size_t textKiB) {
-    AnsiString commandLine = "\"" + ChildProgram() + "\" \"" + target + "\" " + std::to_string(textKiB);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &process_);
-    EXPECT_TRUE(started_) << commandLine;
-  }
-  SavingChild(const SavingChild&) = delete;
-  SavingChild& operator=(const SavingChild&) = delete;
-  ~SavingChild() {
-    if (!started_) return;
-    TerminateProcess(process_.hProcess, 1);
-    WaitForSingleObject(process_.hProcess, 10000);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-  }
-
-  bool Started() const { return started_; }
+  SavingChild(const AnsiString& target, std::size_t textKiB)
+      : program_(ChildProgram(), SW_SHOWNORMAL, "\"" + target + "\" " + std::to_string(textKiB)) {}
 
   // Waits until the child shows that it saves, lets a random part of a save's time pass and ends
   // the child. False when it showed nothing within the bound.
@@ -85,8 +69,8 @@ class SavingChild {
     const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % longest.count());
     while (std::chrono::steady_clock::now() < moment) {
     }
-    TerminateProcess(process_.hProcess, 1);
-    return WaitForSingleObject(process_.hProcess, 10000) == WAIT_OBJECT_0;
+    TerminateProcess(program_.Process(), 1);
+    return WaitForSingleObject(program_.Process(), 10000) == WAIT_OBJECT_0;
   }
 
  private:
@@ -97,8 +81,7 @@ class SavingChild {
     return self.substr(0, self.find_last_of('\\') + 1) + "save_child.exe";
   }
 
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
+  driver::RunningProgram program_;  // ended with the object
 };
 
 // What the folder holds besides the files the test put there.
@@ -161,7 +144,6 @@ TEST_P(KilledSave, LeavesACompleteTextOrACopyAndTouchesNothingElse) {
     const auto left = Contents(*folder, known);
     const FILETIME written = LastWriteOf(target);
     SavingChild child(name, kill.textKiB);
-    ASSERT_TRUE(child.Started());
     const auto saving = [&] {
       const FILETIME now = LastWriteOf(target);
       return folder->Entries().size() != known.size() + left.size() || CompareFileTime(&now, &written) != 0;

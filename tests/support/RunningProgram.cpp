@@ -4,13 +4,14 @@
 
 namespace driver {
 
-RunningProgram::RunningProgram(const std::string& exe, int startMode) {
+RunningProgram::RunningProgram(const std::string& exe, int startMode, const std::string& arguments) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(startMode);
   PROCESS_INFORMATION info{};
   std::string commandLine = "\"" + exe + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
   const auto create = [&] {
     started_ = std::chrono::steady_clock::now();
     return CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -21,7 +22,7 @@ RunningProgram::RunningProgram(const std::string& exe, int startMode) {
   // machine sees one. A program that fails as it starts ends with a code of its own and fails the
   // test as before.
   if (!create() && (GetLastError() != ERROR_INTERNAL_ERROR || !create())) {
-    throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
+    throw std::runtime_error("cannot start " + commandLine + ", error " + std::to_string(GetLastError()));
   }
   CloseHandle(info.hThread);
   process_ = info.hProcess;

@@ -14,9 +14,10 @@ void EndProcess(HANDLE process);
 
 class RunningProgram {
  public:
-  // Starts `exe` (a Windows path) in the given start mode (SW_SHOWNORMAL, SW_SHOWMINNOACTIVE...).
-  // Throws std::runtime_error when the process cannot be created.
-  explicit RunningProgram(const std::string& exe, int startMode = SW_SHOWNORMAL);
+  // Starts `exe` (a Windows path) in the given start mode (SW_SHOWNORMAL, SW_SHOWMINNOACTIVE...),
+  // with `arguments` after the program's name on its command line. Throws std::runtime_error when
+  // the process cannot be created.
+  explicit RunningProgram(const std::string& exe, int startMode = SW_SHOWNORMAL, const std::string& arguments = {});
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
   ~RunningProgram();
