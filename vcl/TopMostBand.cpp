@@ -19,11 +19,12 @@ std::vector<HWND> TopMostWindows(HWND applicationWindow, HWND mainWindow, TopMos
 }
 }  // namespace
 
-// A window manager reads the state that a window asks for when it takes the window in, and Wine
-// writes the always-on-top state there when the window is in the band as it is shown. icewm keeps
-// a window that arrives with that state in its always-on-top layer for good: a take-out would leave
-// it above the modal box. Put into the band once shown, the window asks for the state as a change,
-// which every window manager also undoes.
+// An X window manager reads the state a window asks for (_NET_WM_STATE) from the window when it
+// takes the window in; Wine writes it there while the window is unmapped and asks for any later
+// change by a request, which reaches the window manager after the window itself. icewm keeps a
+// window that arrives always-on-top in its always-on-top layer for good, so a take-out would leave
+// it above a modal box; entered by a request, the layer is left on the take-out's request, as under
+// every other window manager.
 void ShowInBand(HWND window, int showCommand) {
   const bool topMost = IsTopMost(window);
   if (topMost) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, KeepPlace);
