@@ -13,7 +13,7 @@ TFocusHandOff* current = nullptr;
 // True when a visible always-on-top window holds the point.
 bool UnderTopMostWindow(POINT point) {
   for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-    if (!(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) break;  // the band lies on top
+    if (!IsTopMost(window)) break;  // the band lies on top
     RECT rect;
     if (IsWindowVisible(window) && GetWindowRect(window, &rect) && PtInRect(&rect, point)) return true;
   }
